@@ -1,0 +1,7 @@
+#include "solver/solver_state.h"
+
+namespace solver {
+
+SolverState State;
+
+}  // namespace solver
