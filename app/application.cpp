@@ -1,0 +1,76 @@
+#include "app/application.h"
+
+#include <QEvent>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <exception>
+
+#include "app/application_title.h"
+#include "app/error_text.h"
+#include "app/qt_separators.h"
+#include "numtext/decimal_mark.h"
+#include "numtext/errors.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+QString ShownText(const QString& text) {
+    if (text.size() <= TApplication::kMaxShownLength) return text;
+    const qsizetype head = TApplication::kMaxShownLength * 3 / 4;
+    const qsizetype tail = TApplication::kMaxShownLength - head;
+    return text.left(head) + QStringLiteral(" … ") + text.right(tail);
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    Q_INIT_RESOURCE(app);  // the resources live in a static library
+    Application = this;
+    numtext::SetSeparatorSource(QtSystemSeparators);
+    numtext::ReadDecimalMark(numtext::MarkEvent::StartUp);
+    title_ = ApplicationTitle(applicationFilePath());
+    // Not the display name: Qt would append that to every window's caption.
+    setDesktopFileName(QStringLiteral("dichotomy"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/dichotomy.png")));
+}
+
+TApplication::~TApplication() {
+    numtext::SetSeparatorSource(nullptr);
+    Application = nullptr;
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const numtext::Exception& error) {
+        ShowException(error.Message());
+    } catch (const std::exception& error) {
+        ShowException(error.what());
+    }
+}
+
+void TApplication::ShowException(const std::string& message) {
+    const QPointer<QWidget> active = activeWindow();
+    const QPointer<QWidget> focus = focusWidget();
+    {
+        QMessageBox box(QMessageBox::Critical, title_,
+                        ShownText(QString::fromStdString(ErrorText(message))), QMessageBox::Ok,
+                        active);
+        // The message quotes whatever the user typed: never let it be read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+    // Not every window manager (nor none at all) hands the activation back when the box goes.
+    if (active) active->activateWindow();
+    if (focus) focus->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TApplication::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        numtext::ReadDecimalMark(numtext::MarkEvent::SettingsChange);
+    }
+    return QApplication::event(event);
+}

@@ -1,0 +1,68 @@
+#include "app/bit_btn.h"
+
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+
+#include "app/application.h"
+#include "app/form.h"
+
+namespace {
+
+constexpr int kGlyphSize = 18;
+
+// The check mark, drawn rather than loaded so that it stays sharp at any screen density.
+QPixmap CheckMark(const QColor& color, qreal devicePixelRatio) {
+    QPixmap pixmap(QSize(kGlyphSize, kGlyphSize) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tick;
+    tick.moveTo(3.0, 9.5);
+    tick.lineTo(7.0, 13.5);
+    tick.lineTo(15.0, 4.5);
+    painter.setPen(QPen(color, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+    return pixmap;
+}
+
+QIcon OkGlyph(qreal devicePixelRatio) {
+    QIcon icon;
+    icon.addPixmap(CheckMark(QColor(0, 128, 0), devicePixelRatio), QIcon::Normal);
+    icon.addPixmap(CheckMark(QColor(128, 128, 128), devicePixelRatio), QIcon::Disabled);
+    return icon;
+}
+
+}  // namespace
+
+TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (auto* form = qobject_cast<TForm*>(window())) form->ModalResult = ModalResult;
+        if (OnClick) Application->Dispatch([this] { OnClick(this); });
+    });
+}
+
+void TBitBtn::setKind(Kind kind) {
+    kind_ = kind;
+    if (kind != bkOK) return;
+    setDefault(true);
+    ModalResult = 1;
+    if (text().isEmpty()) setText(QStringLiteral("OK"));
+    setIconSize(QSize(kGlyphSize, kGlyphSize));
+    setIcon(OkGlyph(devicePixelRatio()));
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent* event) {
+    // A default button clicks on Enter; with Shift, Ctrl or Alt held Enter does nothing at all.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter &&
+        (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+// A top-level window laid out by its form file: it stands where the form says, frame and title
+// bar included, and clicks its default button on Enter when no other control takes the key.
+class TForm : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // The outer bounds, frame and title bar included, as the form file stores them.
+    void setDesignedBounds(const QRect& outer);
+    QRect designedBounds() const { return designedBounds_; }
+
+    // Set by a button's click; the window never runs modally, so nothing reads it.
+    int ModalResult = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FitOuterSize();
+
+    QRect designedBounds_;
+    bool fitted_ = false;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// A font as the window's layout names it: a family of the old desktop, mapped to an installed
+// one, and a negative height, the character height in pixels without internal leading.
+QFont FormFont(const char* family, int height);

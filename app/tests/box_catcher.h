@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+// What an error box showed.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+// Runs an action that is to raise an error box; reads the box and closes it with OK. Gives
+// nothing, instead of hanging, when no box came up.
+inline std::optional<SeenBox> CatchBox(const std::function<void()>& action) {
+    std::optional<SeenBox> seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || seen) return;
+        box->setProperty("expected", true);
+        seen = SeenBox{box->windowTitle(), box->text(), box->icon()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
+    action();
+    return seen;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <memory>
+
+#include "app/unit1.h"
+#include "numtext/decimal_mark.h"
+#include "solver/solver_state.h"
+
+// A fresh window, shown and active, with "," as the decimal mark and a solver that has not run.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        solver::State = {};
+        numtext::DecimalMark = ',';
+        form = std::make_unique<TForm1>();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void TearDown() override {
+        form.reset();
+        numtext::DecimalMark = '.';
+        solver::State = {};
+    }
+
+    void Type(const QString& text) {
+        form->Edit1->setText(text);
+        form->Edit1->setFocus();
+    }
+    void ClickSolve() { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); }
+    int Points() const { return form->Series1->Count(); }
+
+    std::unique_ptr<TForm1> form;
+};

@@ -1,0 +1,173 @@
+#include <QEvent>
+#include <QTest>
+
+#include "app/application.h"
+#include "app/tests/box_catcher.h"
+#include "app/tests/window_fixture.h"
+
+namespace {
+
+TEST_F(WindowTest, StartsEmptyWithTheCaretInTheEditBox) {
+    EXPECT_EQ(form->windowTitle(), QString("Метод дихотомии"));
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(487, 161));
+    EXPECT_EQ(form->frameGeometry().size(), QSize(457, 610));
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    EXPECT_TRUE(form->Edit1->text().isEmpty());
+    EXPECT_TRUE(form->Label4->caption().isEmpty());
+    EXPECT_TRUE(form->Label6->caption().isEmpty());
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(form->BitBtn1->text(), QString("Решать!"));
+    EXPECT_TRUE(form->BitBtn1->isDefault());
+    EXPECT_EQ(form->Chart1->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(WindowTest, ControlsStandWhereTheFormPutsThem) {
+    const struct {
+        QWidget* control;
+        QPoint topLeft;
+    } rows[] = {
+        {form->Label1, {8, 48}},   {form->Label2, {8, 8}},   {form->Label3, {8, 128}},
+        {form->Label4, {88, 128}}, {form->Label5, {8, 168}}, {form->Label6, {256, 168}},
+        {form->Label7, {40, 528}}, {form->Edit1, {8, 88}},   {form->BitBtn1, {144, 88}},
+        {form->Chart1, {8, 208}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(row.control->pos(), row.topLeft) << row.control->objectName().toStdString();
+    EXPECT_EQ(form->Chart1->size(), QSize(393, 282));
+    EXPECT_EQ(form->BitBtn1->size(), QSize(129, 33));
+}
+
+TEST_F(WindowTest, ClickShowsRootAndCountAndAddsSamples) {
+    const int emptyWidth = form->Label4->width();
+    Type("0,1");
+    ClickSolve();
+    EXPECT_EQ(form->Label4->caption(), QString("0,5625"));
+    EXPECT_EQ(form->Label6->caption(), QString("4"));
+    EXPECT_EQ(Points(), 11);
+    // The root label grows to the right from its left edge.
+    EXPECT_EQ(form->Label4->x(), 88);
+    EXPECT_GT(form->Label4->width(), emptyWidth);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(WindowTest, EnterInTheEditBoxSolvesAndKeepsTheFocus) {
+    Type("1e-15");
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    EXPECT_EQ(form->Label4->caption(), QString("0,523598775598299"));
+    EXPECT_EQ(form->Label6->caption(), QString("50"));
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    QTest::keyClick(form->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Points(), 22);
+}
+
+TEST_F(WindowTest, EnterWithAModifierAndEscapeDoNothing) {
+    Type("0,1");
+    for (QWidget* target :
+         {static_cast<QWidget*>(form->Edit1), static_cast<QWidget*>(form->BitBtn1)}) {
+        target->setFocus();
+        for (Qt::KeyboardModifier modifier :
+             {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
+            QTest::keyClick(target, Qt::Key_Return, modifier);
+        }
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
+    EXPECT_EQ(Points(), 0);
+    EXPECT_TRUE(form->Label4->caption().isEmpty());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(WindowTest, TabCyclesEditAndButtonOnly) {
+    form->Edit1->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
+}
+
+TEST_F(WindowTest, DoubleClickRunsTwoSolves) {
+    Type("0,5");
+    // Through the window, so that Qt's own double-click detection sees press, release, press.
+    const QPoint centre = form->BitBtn1->mapTo(form.get(), form->BitBtn1->rect().center());
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(Points(), 22);
+    EXPECT_EQ(form->Label4->caption(), QString("0,5"));
+    EXPECT_EQ(form->Label6->caption(), QString("1"));
+}
+
+TEST_F(WindowTest, FailedSolveShowsTheBoxAndChangesNothing) {
+    Type("0,1");
+    ClickSolve();
+    const struct {
+        const char* text;
+        const char* shown;
+    } rows[] = {
+        {"", "'' is not a valid floating point value."},
+        {"0.001", "'0.001' is not a valid floating point value."},
+        {" 1 000", "' 1 000' is not a valid floating point value."},
+        {"1e400", "Floating point overflow."},
+        {"<b>1</b>", "'<b>1</b>' is not a valid floating point value."},
+    };
+    for (const auto& row : rows) {
+        Type(QString::fromUtf8(row.text));
+        const auto box = CatchBox([&] { ClickSolve(); });
+        ASSERT_TRUE(box) << "no box for " << row.text;
+        EXPECT_EQ(box->text, QString::fromUtf8(row.shown));
+        EXPECT_EQ(box->title, Application->Title());
+        EXPECT_EQ(box->icon, QMessageBox::Critical);
+        EXPECT_EQ(form->Label4->caption(), QString("0,5625"));
+        EXPECT_EQ(form->Label6->caption(), QString("4"));
+        EXPECT_EQ(Points(), 11);
+    }
+    Type("0,5");
+    ClickSolve();
+    EXPECT_EQ(form->Label4->caption(), QString("0,5"));
+    EXPECT_EQ(Points(), 22);
+}
+
+TEST_F(WindowTest, FocusReturnsToTheEditBoxAfterTheBox) {
+    Type("abc");
+    const auto box = CatchBox([&] { QTest::keyClick(form->Edit1, Qt::Key_Return); });
+    ASSERT_TRUE(box);
+    QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Edit1; }, 1000);
+    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+}
+
+// A pasted megabyte ends up in the message; the box shows it shortened and still comes up.
+TEST_F(WindowTest, HugeTextGivesAShortenedBox) {
+    Type(QString(1 << 20, QLatin1Char('7')) + QLatin1Char('x'));
+    const auto box = CatchBox([&] { ClickSolve(); });
+    ASSERT_TRUE(box);
+    EXPECT_LE(box->text.size(), TApplication::kMaxShownLength + 3);
+    EXPECT_TRUE(box->text.startsWith(QLatin1String("'7777")));
+    EXPECT_TRUE(box->text.endsWith(QLatin1String("77x' is not a valid floating point value.")));
+}
+
+TEST_F(WindowTest, LocaleChangeSwitchesTheDecimalMarkForTheNextSolve) {
+    std::string separator = ",";
+    numtext::SetSeparatorSource([&](numtext::MarkEvent) {
+        return numtext::LocaleSeparators{separator, " "};
+    });
+    Type("0,5");
+    ClickSolve();
+    EXPECT_EQ(form->Label4->caption(), QString("0,5"));
+
+    separator = ".";
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(form->Label4->caption(), QString("0,5"));  // what is shown stays
+    Type("0.5");
+    ClickSolve();
+    EXPECT_EQ(form->Label4->caption(), QString("0.5"));
+    Type("0,5");
+    EXPECT_TRUE(CatchBox([&] { ClickSolve(); }));
+    numtext::SetSeparatorSource(nullptr);
+}
+
+TEST_F(WindowTest, ClosingTheWindowEndsTheLoopWithExitCodeZero) {
+    QTimer::singleShot(0, form.get(), &QWidget::close);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "app/unit1.h"
+
+#include "app/form_font.h"
+#include "plot/append_samples.h"
+#include "solver/solve.h"
+#include "ui_unit1.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The chart's and the series' settings that the window stores; everything else is the chart's
+// own default.
+chart::TLineSeries& AddSeries1(chart::TChart& chart) {
+    auto series = std::make_unique<chart::TLineSeries>();
+    series->SeriesColor = chart::clRed;
+    series->Marks.Visible = false;
+    series->Marks.ArrowLength = 8;
+    series->Dark3D = false;
+    series->Pointer.Visible = true;
+    series->Pointer.Style = chart::psRectangle;
+    series->Pointer.HorizSize = 1;
+    series->Pointer.VertSize = 1;
+    series->Pointer.Draw3D = false;
+    series->Pointer.Dark3D = false;
+    series->Pointer.InflateMargins = true;
+    series->XValues = {"X", 1.0, false, chart::loAscending};
+    series->YValues = {"Y", 1.0, false, chart::loNone};
+    return chart.AddSeries(std::move(series));
+}
+
+void ConfigureChart1(chart::TChart& chart) {
+    chart.Title.Text = QStringList{QStringLiteral("y=sin(x)-0.5")};
+    chart.View3D = false;
+    chart.BackWall.Brush.Style = chart::bsClear;
+    chart.BackWall.Brush.Color = chart::clWhite;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+    Form1 = this;
+    Ui::TForm1 form;
+    form.setupUi(this);
+
+    Edit1 = form.Edit1;
+    Label1 = form.Label1;
+    Label2 = form.Label2;
+    Label3 = form.Label3;
+    Label4 = form.Label4;
+    BitBtn1 = form.BitBtn1;
+    Chart1 = form.Chart1;
+    Label5 = form.Label5;
+    Label6 = form.Label6;
+    Label7 = form.Label7;
+
+    ConfigureChart1(*Chart1);
+    Series1 = &AddSeries1(*Chart1);
+
+    // The window's own font is the measure of its layout; every control carries its own.
+    setFont(FormFont("MS Sans Serif", -11));
+    const QFont controlFont = FormFont("MS Sans Serif", -19);
+    for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+                             static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                             static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
+                             static_cast<QWidget*>(Label7), static_cast<QWidget*>(Edit1),
+                             static_cast<QWidget*>(BitBtn1)}) {
+        control->setFont(controlFont);
+    }
+
+    // Scroll bars appear once the window is smaller than what its controls cover.
+    form.ClientArea->setMinimumSize(form.ClientArea->childrenRect().bottomRight().x() + 8,
+                                    form.ClientArea->childrenRect().bottomRight().y() + 8);
+
+    BitBtn1->OnClick = [this](QObject* sender) { BitBtn1Click(sender); };
+    Edit1->setFocus();
+}
+
+void TForm1::BitBtn1Click(QObject*) {
+    const solver::SolveResult result = solver::Solve(Edit1->text().toStdString());
+    Label4->setCaption(QString::fromStdString(result.RootText));
+    Label6->setCaption(QString::fromStdString(result.CountText));
+    plot::AppendSamples(*Chart1);
+}

@@ -1,0 +1,31 @@
+// The solve command end to end: conversion, bisection, two number texts.
+#include <benchmark/benchmark.h>
+
+#include "numtext/decimal_mark.h"
+#include "solver/bisect.h"
+#include "solver/solve.h"
+#include "solver/solver_state.h"
+
+namespace {
+
+void BM_Solve(benchmark::State& state, const char* tolerance) {
+    numtext::DecimalMark = '.';
+    for (auto _ : state) benchmark::DoNotOptimize(solver::Solve(tolerance));
+}
+BENCHMARK_CAPTURE(BM_Solve, tolerance_0_1, "0.1");
+BENCHMARK_CAPTURE(BM_Solve, tolerance_2e_16_53_halvings, "2e-16");
+
+// The bisection alone at its longest: 53 halvings, two 80-bit sines each.
+void BM_Bisect53(benchmark::State& state) {
+    for (auto _ : state) {
+        solver::State.LeftEnd = 0;
+        solver::State.RightEnd = 1;
+        solver::State.StepCount = 0;
+        solver::State.Tolerance = 0x1p-53;
+        solver::Bisect();
+        benchmark::DoNotOptimize(solver::State.Midpoint);
+    }
+}
+BENCHMARK(BM_Bisect53);
+
+}  // namespace
