@@ -1,0 +1,33 @@
+#include "chart/axis_ticks.h"
+
+#include <cmath>
+
+namespace chart {
+
+double NiceIncrement(double span, double pixels, double minPixels) {
+    if (!(span > 0) || !std::isfinite(span) || !(pixels > 0)) return 0.0;
+    const double wanted = span * minPixels / pixels;
+    if (!(wanted > 0.001)) return 0.001;
+    double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (;;) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * decade;
+            // The 1e-9 slack keeps 0.1 * 10 from falling short of 1 by a rounding error.
+            if (step >= wanted * (1 - 1e-9)) return step < 0.001 ? 0.001 : step;
+        }
+        decade *= 10;
+    }
+}
+
+std::vector<double> TickValues(double min, double max, double step, int limit) {
+    std::vector<double> ticks;
+    if (!(step > 0) || !(max >= min)) return ticks;
+    const double first = std::ceil(min / step - 1e-9);
+    const double last = std::floor(max / step + 1e-9);
+    for (double k = first; k <= last && static_cast<int>(ticks.size()) < limit; k += 1) {
+        ticks.push_back(k * step);
+    }
+    return ticks;
+}
+
+}  // namespace chart

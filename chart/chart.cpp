@@ -1,0 +1,139 @@
+#include "chart/chart.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "chart/chart_layout.h"
+#include "chart/chart_painter.h"
+#include "chart/platform_font.h"
+
+namespace chart {
+namespace {
+
+// Drags shorter than this are clicks: they neither zoom nor undo a zoom.
+constexpr qreal kMinimumDrag = 3;
+
+}  // namespace
+
+TChart::TChart(QWidget* parent) : QWidget(parent) {
+    QFont chartFont(InstalledFamily(QStringLiteral("Arial")));
+    chartFont.setPointSize(8);
+    setFont(chartFont);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TChart::~TChart() = default;
+
+int TChart::SeriesCount() const { return static_cast<int>(series_.size()); }
+
+TLineSeries* TChart::Series(int index) {
+    return const_cast<TLineSeries*>(std::as_const(*this).Series(index));
+}
+
+const TLineSeries* TChart::Series(int index) const {
+    if (index < 0 || index >= SeriesCount()) {
+        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+    }
+    return series_[static_cast<std::size_t>(index)].get();
+}
+
+TLineSeries& TChart::AddSeries(std::unique_ptr<TLineSeries> series) {
+    // update() only marks the widget stale, so the many additions of one event end in one paint.
+    series->SetRepaintRequest([this] { update(); });
+    series_.push_back(std::move(series));
+    update();
+    return *series_.back();
+}
+
+TChartLayout TChart::Layout() const { return ComputeLayout(*this, QSizeF(size()), font()); }
+
+QSize TChart::sizeHint() const { return {400, 250}; }
+
+void TChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const TChartLayout layout = Layout();
+    PaintChart(painter, *this, layout);
+    if (drag_ == Drag::Zoom) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(dragStart_, dragNow_).normalized());
+    }
+}
+
+void TChart::mousePressEvent(QMouseEvent* event) {
+    if (drag_ != Drag::None) return;
+    if (event->button() == Qt::LeftButton) {
+        drag_ = Drag::Zoom;
+    } else if (event->button() == Qt::RightButton) {
+        drag_ = Drag::Pan;
+    } else {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    dragStart_ = dragNow_ = event->position();
+}
+
+void TChart::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF previous = dragNow_;
+    dragNow_ = event->position();
+    if (drag_ == Drag::Zoom) {
+        update();
+    } else if (drag_ == Drag::Pan) {
+        PanBy(dragNow_ - previous);
+    }
+}
+
+void TChart::mouseReleaseEvent(QMouseEvent* event) {
+    const bool zoomEnds = drag_ == Drag::Zoom && event->button() == Qt::LeftButton;
+    const bool panEnds = drag_ == Drag::Pan && event->button() == Qt::RightButton;
+    if (!zoomEnds && !panEnds) return;
+    if (zoomEnds) FinishZoom(event->position());
+    if (panEnds) PanBy(event->position() - dragNow_);
+    drag_ = Drag::None;
+    update();
+}
+
+void TChart::FinishZoom(QPointF end) {
+    const QPointF d = end - dragStart_;
+    if (d.x() >= kMinimumDrag && d.y() >= kMinimumDrag) {
+        const TChartLayout layout = Layout();
+        const double xMin = layout.x.ToValue(dragStart_.x());
+        const double xMax = layout.x.ToValue(end.x());
+        const double yMax = layout.y.ToValue(dragStart_.y());
+        const double yMin = layout.y.ToValue(end.y());
+        const auto zoom = [](TChartAxis& axis, const AxisScale& scale, double min, double max) {
+            // An axis without extent has no values between its pixels to zoom into.
+            if (scale.Degenerate()) return;
+            axis.Automatic = false;
+            axis.Minimum = min;
+            axis.Maximum = max;
+        };
+        zoom(BottomAxis, layout.x, xMin, xMax);
+        zoom(LeftAxis, layout.y, yMin, yMax);
+    } else if (d.x() <= -kMinimumDrag || d.y() <= -kMinimumDrag) {
+        BottomAxis.Automatic = true;
+        LeftAxis.Automatic = true;
+    }
+}
+
+void TChart::PanBy(QPointF delta) {
+    if (delta.isNull()) return;
+    const TChartLayout layout = Layout();
+    // The values under the cursor follow it: shift each range against the drag.
+    const auto shift = [](TChartAxis& axis, const AxisScale& scale, qreal pixels) {
+        if (scale.Degenerate()) return;
+        const double by = scale.ToValue(scale.from) - scale.ToValue(scale.from + pixels);
+        axis.Automatic = false;
+        axis.Minimum = scale.min + by;
+        axis.Maximum = scale.max + by;
+    };
+    shift(BottomAxis, layout.x, delta.x());
+    shift(LeftAxis, layout.y, delta.y());
+    update();
+}
+
+}  // namespace chart

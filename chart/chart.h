@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "chart/chart_settings.h"
+#include "chart/colors.h"
+#include "chart/legend_settings.h"
+#include "chart/line_series.h"
+
+namespace chart {
+
+struct TChartLayout;
+
+// A flat line chart: a title, the left and bottom axes around a framed plotting area, the line
+// series, and a legend. It owns its series and draws everything from them and from its settings
+// on every paint. The mouse zooms (left-drag down and right over a rectangle), undoes the zoom
+// (left-drag up or to the left) and pans (right-drag). Not a tab stop.
+class TChart : public QWidget {
+    Q_OBJECT
+
+public:
+    // Made with its default look; the font is Arial 8 pt, taken from its installed twin.
+    explicit TChart(QWidget* parent = nullptr);
+    ~TChart() override;
+
+    int SeriesCount() const;
+    // Raises std::out_of_range for an index outside 0 .. SeriesCount() - 1; never null.
+    TLineSeries* Series(int index);
+    const TLineSeries* Series(int index) const;
+    // Takes the series, makes its additions repaint this chart, and gives it back.
+    TLineSeries& AddSeries(std::unique_ptr<TLineSeries> series);
+
+    TChartTitle Title;
+    bool View3D = true;  // kept for the form's sake: the chart is always drawn flat
+    TChartWall BackWall;
+    TChartLegend Legend;
+    TChartAxis LeftAxis;
+    TChartAxis BottomAxis;
+    TColor Color = clBtnFace;  // the chart's own background
+
+    // Where everything goes at the widget's present size, as paintEvent draws it.
+    TChartLayout Layout() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    enum class Drag { None, Zoom, Pan };
+
+    void FinishZoom(QPointF end);
+    void PanBy(QPointF delta);
+
+    std::vector<std::unique_ptr<TLineSeries>> series_;
+    Drag drag_ = Drag::None;
+    QPointF dragStart_;
+    QPointF dragNow_;
+};
+
+}  // namespace chart

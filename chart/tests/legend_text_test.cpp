@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "chart/legend_rows.h"
+#include "chart/tests/sample_points.h"
+#include "numtext/decimal_mark.h"
+
+namespace chart {
+namespace {
+
+// Sets the decimal mark for one test and puts the old one back, whatever the test does.
+class WithDecimalMark {
+public:
+    explicit WithDecimalMark(char mark) : saved_(numtext::DecimalMark) {
+        numtext::DecimalMark = mark;
+    }
+    ~WithDecimalMark() { numtext::DecimalMark = saved_; }
+
+private:
+    char saved_;
+};
+
+TEST(LegendText, WritesEachSampleWithTheDecimalMarkAndOneBlank) {
+    const char* const texts[] = {"-0.5",  "-0.4",  "-0.301", "-0.204", "-0.111", "-0.021",
+                                 "0.065", "0.144", "0.217",  "0.283",  "0.341"};
+    TLineSeries series;
+    chart_test::AddSamples(series);
+    for (char mark : {'.', ','}) {
+        WithDecimalMark withMark(mark);
+        for (int i = 0; i < 11; ++i) {
+            std::string expected = texts[i];
+            for (char& c : expected) {
+                if (c == '.') c = mark;
+            }
+            EXPECT_EQ(LegendText(series, i, ltsLeftValue), expected + " ") << mark << " " << i;
+        }
+    }
+}
+
+TEST(LegendText, PutsLabelAndValueInTheStylesOrder) {
+    WithDecimalMark withMark('.');
+    TLineSeries series;
+    series.AddPoint(1, 2.5, "peak", SeriesOwnColor);
+    series.YValues.Multiplier = 10;
+    EXPECT_EQ(LegendText(series, 0, ltsLeftValue), "25 peak");
+    EXPECT_EQ(LegendText(series, 0, ltsRightValue), "peak 25");
+    EXPECT_EQ(LegendText(series, 0, ltsPlain), "peak");
+}
+
+}  // namespace
+}  // namespace chart
