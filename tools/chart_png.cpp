@@ -1,0 +1,61 @@
+// Writes pictures of the window's chart after one and after three solves, for looking at:
+//   chart_png DIR  ->  DIR/chart-1.png, DIR/chart-3.png
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <cstdio>
+#include <memory>
+
+#include "chart/chart.h"
+#include "chart/line_series.h"
+#include "plot/append_samples.h"
+
+namespace {
+
+// The chart and its series as the program's window configures them.
+void ConfigureAsTheWindow(chart::TChart& chart) {
+    chart.Title.Text = QStringList{QStringLiteral("y=sin(x)-0.5")};
+    chart.View3D = false;
+    chart.BackWall.Brush.Style = chart::bsClear;
+    chart.BackWall.Brush.Color = chart::clWhite;
+    auto series = std::make_unique<chart::TLineSeries>();
+    series->SeriesColor = chart::clRed;
+    series->Marks.Visible = false;
+    series->Marks.ArrowLength = 8;
+    series->Pointer.Visible = true;
+    series->Pointer.Style = chart::psRectangle;
+    series->Pointer.HorizSize = 1;
+    series->Pointer.VertSize = 1;
+    series->Pointer.InflateMargins = true;
+    chart.AddSeries(std::move(series));
+    chart.resize(393, 282);
+}
+
+bool Save(chart::TChart& chart, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name);
+    if (!chart.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "chart_png: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: chart_png DIRECTORY\n");
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    chart::TChart chart(nullptr);
+    ConfigureAsTheWindow(chart);
+    plot::AppendSamples(chart);
+    if (!Save(chart, dir, QStringLiteral("chart-1.png"))) return 1;
+    plot::AppendSamples(chart);
+    plot::AppendSamples(chart);
+    if (!Save(chart, dir, QStringLiteral("chart-3.png"))) return 1;
+    return 0;
+}
