@@ -1,0 +1,76 @@
+// Paint, AppendSamples and memory of the window's chart as its series grows by repeated solves.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "chart/chart.h"
+#include "chart/line_series.h"
+#include "plot/append_samples.h"
+
+namespace {
+
+std::unique_ptr<chart::TChart> WindowChart(int solves) {
+    auto chart = std::make_unique<chart::TChart>(nullptr);
+    chart->Title.Text = QStringList{QStringLiteral("y=sin(x)-0.5")};
+    chart->View3D = false;
+    chart->BackWall.Brush.Style = chart::bsClear;
+    auto series = std::make_unique<chart::TLineSeries>();
+    series->Marks.Visible = false;
+    series->Pointer.Visible = true;
+    series->Pointer.HorizSize = 1;
+    series->Pointer.VertSize = 1;
+    chart->AddSeries(std::move(series));
+    chart->resize(393, 282);
+    for (int i = 0; i < solves; ++i) plot::AppendSamples(*chart);
+    return chart;
+}
+
+// The argument is the number of points already in the series: 11 per solve.
+void BM_Paint(benchmark::State& state) {
+    const auto chart = WindowChart(static_cast<int>(state.range(0) / 11));
+    QImage image(chart->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        chart->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["points"] = chart->Series(0)->Count();
+    state.counters["storage_bytes"] = static_cast<double>(chart->Series(0)->StorageBytes());
+}
+
+// Each iteration adds one more solve's eleven points; the series grows by a few hundred points
+// over the run, which is nothing beside the counts measured.
+void BM_AppendSamples(benchmark::State& state) {
+    const auto chart = WindowChart(static_cast<int>(state.range(0) / 11));
+    const std::size_t before = chart->Series(0)->StorageBytes();
+    for (auto _ : state) plot::AppendSamples(*chart);
+    state.counters["points"] = chart->Series(0)->Count();
+    state.counters["storage_bytes"] = static_cast<double>(chart->Series(0)->StorageBytes());
+    state.counters["bytes_per_solve"] =
+        static_cast<double>(chart->Series(0)->StorageBytes() - before) /
+        static_cast<double>(state.iterations());
+}
+
+BENCHMARK(BM_Paint)->Arg(11)->Arg(11'000)->Arg(110'000)->Arg(1'100'000)->Unit(
+    benchmark::kMicrosecond);
+BENCHMARK(BM_AppendSamples)
+    ->Arg(11)
+    ->Arg(11'000)
+    ->Arg(110'000)
+    ->Arg(1'100'000)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The widgets need an application; offscreen, so that no display is needed.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
