@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPoint>
+#include <QPointF>
 #include <QWidget>
 #include <memory>
 #include <vector>

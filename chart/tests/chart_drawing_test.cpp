@@ -186,5 +186,27 @@ TEST_F(ChartDrawing, RepeatedPointsKeepTheAxesAndTheLine) {
     }
 }
 
+TEST_F(ChartDrawing, ASinglePointSitsInTheMiddleOfItsOwnZeroRanges) {
+    series->AddPoint(0.5, 0.25, {}, SeriesOwnColor);
+    const TChartLayout layout = chart.Layout();
+    EXPECT_EQ(layout.x.min, 0.5);
+    EXPECT_EQ(layout.x.max, 0.5);
+    const QPoint p = PixelOf(layout, 0.5, 0.25);
+    EXPECT_NEAR(p.x(), layout.plot.center().x(), 1);
+    EXPECT_NEAR(p.y(), layout.plot.center().y(), 1);
+    const QImage image = Render();
+    EXPECT_EQ(At(image, p.x(), p.y()), Qt::red);
+    EXPECT_EQ(CountPixels(image, layout.plot.toRect(), Qt::red), 1);
+}
+
+TEST_F(ChartDrawing, PaintsAtSizesTooSmallForItsParts) {
+    AddSamples(*series, 3);
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(30, 20), QSize(393, 40)}) {
+        chart.resize(size);
+        const QImage image = Render();
+        EXPECT_EQ(image.size(), size);
+    }
+}
+
 }  // namespace
 }  // namespace chart
