@@ -40,8 +40,8 @@ void BM_Paint(benchmark::State& state) {
     state.counters["storage_bytes"] = static_cast<double>(chart->Series(0)->StorageBytes());
 }
 
-// Each iteration adds one more solve's eleven points; the series grows by a few hundred points
-// over the run, which is nothing beside the counts measured.
+// Each iteration adds one more solve's eleven points, so the series goes on growing during the
+// run, by millions of points at the speed measured; "points" is the count it ended with.
 void BM_AppendSamples(benchmark::State& state) {
     const auto chart = WindowChart(static_cast<int>(state.range(0) / 11));
     const std::size_t before = chart->Series(0)->StorageBytes();
