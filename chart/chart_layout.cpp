@@ -182,9 +182,10 @@ TChartLayout ComputeLayout(const TChart& chart, QSizeF size, const QFont& font) 
     qreal top = titleTop + lineHeight / 2;  // room for the half of the top label above the frame
     if (titleLines > 0) top = titleTop + titleLines * lineHeight + lineHeight / 2 + kLabelGap;
     const qreal plotTop = std::ceil(top);
-    // Below the frame row: one more axis row, the ticks, a gap and a line of labels.
-    const qreal plotBottom = std::floor(size.height() - kBevel - kMargin - lineHeight - kLabelGap -
-                                        chart.BottomAxis.TickLength - 1);
+    // Below the frame row: the rest of the axis line, the ticks, a pixel and a line of labels.
+    const TChartAxis& bottom = chart.BottomAxis;
+    const qreal plotBottom = std::floor(size.height() - kBevel - kMargin - lineHeight - 1 -
+                                        bottom.TickLength - (bottom.AxisWidth - 1));
 
     const DataExtent data = MeasureData(chart);
     const ValueRange yRange = AxisRange(chart.LeftAxis, data.y, plotBottom - plotTop, data.insetY);
@@ -206,8 +207,9 @@ TChartLayout ComputeLayout(const TChart& chart, QSizeF size, const QFont& font) 
             leftEdge = layout.legendBox.right() + chart.Legend.ShadowSize + kMargin;
         }
     }
+    const TChartAxis& left = chart.LeftAxis;
     const qreal plotLeft =
-        std::ceil(leftEdge + yLabelWidth + kLabelGap + chart.LeftAxis.TickLength + 1);
+        std::ceil(leftEdge + yLabelWidth + kLabelGap + left.TickLength + (left.AxisWidth - 1));
     const double xLast =
         chart.BottomAxis.Automatic ? (data.x.Empty() ? 0.0 : data.x.max) : chart.BottomAxis.Maximum;
     const qreal plotRight = std::floor(rightEdge - TextWidth(metrics, xLast) / 2);
