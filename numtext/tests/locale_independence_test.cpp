@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+#include "numtext/format_number.h"
+#include "numtext/format_value.h"
+#include "parse_outcome.h"
+#include "scoped_mark.h"
+
+namespace numtext::testing {
+namespace {
+
+// The toolkit sets the process locale from the environment at start-up; a comma locale there
+// must change nothing, since only DecimalMark decides. Run under a comma locale with "." as the
+// mark, so that anything that asks the C library would read or write the wrong separator.
+class CommaProcessLocale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr &&
+            std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
+            GTEST_SKIP()
+                << "neither ru_RU.UTF-8 nor de_DE.UTF-8 is installed (Debian: locales-all)";
+        }
+    }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(CommaProcessLocale, ConversionsFollowOnlyTheMark) {
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    {
+        ScopedMark mark('.', ",");
+        EXPECT_EQ(Parse("0.001"), ParseOutcome::Of(0.001));
+        EXPECT_EQ(Parse(" 1.5e3 "), ParseOutcome::Of(1500.0));
+        EXPECT_EQ(Parse("0,001"), ParseOutcome::ConvertErrorFor("0,001"));
+        EXPECT_EQ(FormatNumber(0.5L), "0.5");
+        EXPECT_EQ(FormatNumber(0x1p-22L), "2.38418579101563E-7");
+        EXPECT_EQ(FormatValue(1234567.5), "1,234,567.5");
+    }
+    {
+        ScopedMark mark(',', " ");
+        EXPECT_EQ(Parse("0,001"), ParseOutcome::Of(0.001));
+        EXPECT_EQ(Parse("0.001"), ParseOutcome::ConvertErrorFor("0.001"));
+        EXPECT_EQ(FormatNumber(static_cast<long double>(0.8645530330632345)), "0,864553033063235");
+        EXPECT_EQ(FormatValue(-0.5), "-0,5");
+    }
+}
+
+}  // namespace
+}  // namespace numtext::testing
