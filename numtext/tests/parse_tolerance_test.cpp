@@ -179,11 +179,11 @@ INSTANTIATE_TEST_SUITE_P(
                      Kind::Value,
                      std::numeric_limits<double>::min()}));
 
-// Any byte before or after a digit: the grammar decides, nothing else happens. (The message of
-// a text with a zero byte ends at that byte, since the error carries a C string.)
+// Any byte before or after a digit: the grammar decides, nothing else happens, and a rejected
+// text's message quotes it whole, a zero byte included.
 TEST(ParseBytes, EveryByteNextToADigit) {
     ScopedMark mark(',');
-    for (int code = 1; code < 256; ++code) {
+    for (int code = 0; code < 256; ++code) {
         const char c = static_cast<char>(code);
         const bool digit = c >= '0' && c <= '9';
         const std::string after = std::string("1") + c;
