@@ -14,6 +14,9 @@ struct SeenBox {
     QMessageBox::Icon icon;
 };
 
+// Set while a test waits for a box, so that the watchdog in main leaves that box alone.
+inline bool boxExpected = false;
+
 // Runs an action that is to raise an error box; reads the box and closes it with OK. Gives
 // nothing, instead of hanging, when no box came up.
 inline std::optional<SeenBox> CatchBox(const std::function<void()>& action) {
@@ -22,11 +25,12 @@ inline std::optional<SeenBox> CatchBox(const std::function<void()>& action) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || seen) return;
-        box->setProperty("expected", true);
         seen = SeenBox{box->windowTitle(), box->text(), box->icon()};
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(5);
+    boxExpected = true;
     action();
+    boxExpected = false;
     return seen;
 }

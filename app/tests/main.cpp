@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "app/application.h"
+#include "app/tests/box_catcher.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (box->property("expected").toBool()) return;
+            if (boxExpected) return;
             ADD_FAILURE() << "unexpected message box: " << box->text().toStdString();
             box->reject();
         }

@@ -130,8 +130,7 @@ TEST_F(WindowTest, FocusReturnsToTheEditBoxAfterTheBox) {
     Type("abc");
     const auto box = CatchBox([&] { QTest::keyClick(form->Edit1, Qt::Key_Return); });
     ASSERT_TRUE(box);
-    QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Edit1; }, 1000);
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Edit1; }, 1000));
 }
 
 // A pasted megabyte ends up in the message; the box shows it shortened and still comes up.
