@@ -52,8 +52,10 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::ShowException(const std::string& message) {
-    const QPointer<QWidget> active = activeWindow();
     const QPointer<QWidget> focus = focusWidget();
+    // Without a window manager nothing may count as active; the focus still tells the window.
+    QPointer<QWidget> active = activeWindow();
+    if (!active && focus) active = focus->window();
     {
         QMessageBox box(QMessageBox::Critical, title_,
                         ShownText(QString::fromStdString(ErrorText(message))), QMessageBox::Ok,
