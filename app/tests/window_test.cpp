@@ -1,4 +1,6 @@
 #include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "app/application.h"
@@ -35,6 +37,17 @@ TEST_F(WindowTest, ControlsStandWhereTheFormPutsThem) {
         EXPECT_EQ(row.control->pos(), row.topLeft) << row.control->objectName().toStdString();
     EXPECT_EQ(form->Chart1->size(), QSize(393, 282));
     EXPECT_EQ(form->BitBtn1->size(), QSize(129, 33));
+}
+
+TEST_F(WindowTest, ScrollBarsOnlyWhenTheWindowIsSmallerThanItsControls) {
+    auto* scrollBox = form->findChild<QScrollArea*>();
+    ASSERT_TRUE(scrollBox);
+    EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
+    form->resize(300, 300);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scrollBox->verticalScrollBar()->isVisible(); }, 1000));
+    EXPECT_TRUE(scrollBox->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(form->Chart1->size(), QSize(393, 282));  // nothing is squeezed
 }
 
 TEST_F(WindowTest, ClickShowsRootAndCountAndAddsSamples) {
