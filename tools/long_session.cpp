@@ -124,7 +124,8 @@ int main(int argc, char* argv[]) {
     const std::string badMessage =
         "'" + bad.toStdString() + "' is not a valid floating point value";
 
-    const std::array<int, 4> checkpoints{1, std::min(1'000, solves), std::min(10'000, solves),
+    // Memory is compared from the second checkpoint on: the first solves fill Qt's caches once.
+    const std::array<int, 4> checkpoints{1, std::min(1'000, solves / 2), std::min(10'000, solves),
                                          solves};
     // Sized and touched before the session, so that they add nothing to the memory measured.
     std::vector<double> times(static_cast<std::size_t>(solves) + 1, 1.0);
