@@ -22,7 +22,9 @@ bool NamesAPlatform(int argc, char** argv) {
         if (!qEnvironmentVariableIsEmpty(name)) return true;
     }
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "-platform") == 0) return true;
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) {
+            return true;
+        }
     }
     return false;
 }
