@@ -1,13 +1,10 @@
-#include <QEvent>
-#include <QTimer>
 #include <QtGlobal>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 #include "app/application.h"
+#include "app/exit_after_first_paint.h"
 #include "app/unit1.h"
 
 namespace {
@@ -41,35 +38,6 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
     std::_Exit(1);
 }
 
-// For measuring start-up only (tools/measure-startup): with DICHOTOMY_EXIT_AFTER_FIRST_PAINT=1
-// the program writes the monotonic clock at the end of its window's first paint, in nanoseconds,
-// on standard output, and quits. Not meant for users, so not in --help or the README.
-class ExitAfterFirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() && !seen_) {
-            seen_ = true;
-            // Queued behind the paint and the flush of the backing store to the screen.
-            QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                char text[32];
-                const auto nanoseconds =
-                    static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-                char* end = std::to_chars(text, text + sizeof text - 1, nanoseconds).ptr;
-                *end++ = '\n';
-                std::fwrite(text, 1, static_cast<std::size_t>(end - text), stdout);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
-        }
-        return false;
-    }
-
-private:
-    bool seen_ = false;
-};
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -81,8 +49,6 @@ int main(int argc, char* argv[]) {
     TApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
 
-    // Watched on the whole application: the form is covered by its controls and never gets a
-    // paint of its own, and the window's first paint is whichever widget paints first.
     ExitAfterFirstPaint firstPaint;
     if (qEnvironmentVariableIntValue("DICHOTOMY_EXIT_AFTER_FIRST_PAINT") == 1) {
         application.installEventFilter(&firstPaint);

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "tools/startup/exit_after_first_paint.h"
+#include "app/exit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -7,14 +7,17 @@
 #include <cstdio>
 #include <ctime>
 
-// Installed on the application: at the first paint of any widget it writes the monotonic clock
-// in nanoseconds on standard output, once that paint has reached the screen, and quits. The same
-// report as Dichotomy's under DICHOTOMY_EXIT_AFTER_FIRST_PAINT=1, for first_paint_timer.
+// For measuring start-up only (tools/measure-startup), in Dichotomy under
+// DICHOTOMY_EXIT_AFTER_FIRST_PAINT=1 and in the bare windows it is compared with. Installed on the
+// application, since the first paint is whichever widget paints first: at that paint it writes
+// the monotonic clock in nanoseconds on standard output, once the paint has reached the screen,
+// and quits.
 class ExitAfterFirstPaint : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && !seen_) {
             seen_ = true;
+            // Queued behind the paint and the flush of the backing store to the screen.
             QTimer::singleShot(0, [] {
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
