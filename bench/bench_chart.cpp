@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <chrono>
 #include <memory>
 
 #include "chart/chart.h"
@@ -40,22 +41,32 @@ void BM_Paint(benchmark::State& state) {
     state.counters["storage_bytes"] = static_cast<double>(chart->Series(0)->StorageBytes());
 }
 
-// Each iteration adds one more solve's eleven points, so the series goes on growing during the
-// run, by millions of points at the speed measured; "points" is the count it ended with.
+// The eleven insertions of one more solve into a series of the given number of points. The series
+// is put back to that size before every iteration, outside the timed part, so each row measures
+// at its own size.
 void BM_AppendSamples(benchmark::State& state) {
     const auto chart = WindowChart(static_cast<int>(state.range(0) / 11));
-    const std::size_t before = chart->Series(0)->StorageBytes();
-    for (auto _ : state) plot::AppendSamples(*chart);
-    state.counters["points"] = chart->Series(0)->Count();
-    state.counters["storage_bytes"] = static_cast<double>(chart->Series(0)->StorageBytes());
+    chart::TLineSeries& series = *chart->Series(0);
+    const chart::TLineSeries before = series;
+    std::size_t restoredBytes = 0;
+    for (auto _ : state) {
+        series = before;
+        restoredBytes = series.StorageBytes();
+        const auto start = std::chrono::steady_clock::now();
+        plot::AppendSamples(*chart);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.counters["points"] = before.Count();
+    state.counters["storage_bytes"] = static_cast<double>(restoredBytes);
     state.counters["bytes_per_solve"] =
-        static_cast<double>(chart->Series(0)->StorageBytes() - before) /
-        static_cast<double>(state.iterations());
+        static_cast<double>(series.StorageBytes()) - static_cast<double>(restoredBytes);
 }
 
 BENCHMARK(BM_Paint)->Arg(11)->Arg(11'000)->Arg(110'000)->Arg(1'100'000)->Unit(
     benchmark::kMicrosecond);
 BENCHMARK(BM_AppendSamples)
+    ->UseManualTime()
     ->Arg(11)
     ->Arg(11'000)
     ->Arg(110'000)
