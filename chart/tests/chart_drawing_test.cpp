@@ -161,6 +161,20 @@ TEST_F(ChartDrawing, CutsTheLegendOffAboveTheBottomOfThePlottingArea) {
     EXPECT_EQ(CountPixels(image, QRect(x, boxBottom + 1, 1, 282 - boxBottom - 2), Qt::white), 0);
 }
 
+TEST_F(ChartDrawing, TheLegendIsAsWideAsItsWidestDrawnRowOnly) {
+    AddSamples(*series);
+    const TChartLayout once = chart.Layout();
+    // Enough solves that every row that fits shows the first value, "-0.5 ", while rows of wider
+    // texts ("-0.301 ") lie below the cut: they must take no width.
+    AddSamples(*series, 29);
+    const TChartLayout many = chart.Layout();
+    ASSERT_TRUE(many.legendVisible);
+    ASSERT_LT(many.legendRows.size(), 30u);
+    for (const TLegendRow& row : many.legendRows) EXPECT_EQ(row.text, many.legendRows[0].text);
+    EXPECT_LT(many.legendBox.width(), once.legendBox.width());
+    EXPECT_GT(many.plot.right(), once.plot.right());
+}
+
 TEST_F(ChartDrawing, RepeatedPointsKeepTheAxesAndTheLine) {
     AddSamples(*series);
     const TChartLayout once = chart.Layout();
@@ -201,7 +215,8 @@ TEST_F(ChartDrawing, ASinglePointSitsInTheMiddleOfItsOwnZeroRanges) {
 
 TEST_F(ChartDrawing, PaintsAtSizesTooSmallForItsParts) {
     AddSamples(*series, 3);
-    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(30, 20), QSize(393, 40)}) {
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(30, 20), QSize(393, 40),
+                             QSize(30, 282), QSize(80, 282)}) {
         chart.resize(size);
         const QImage image = Render();
         EXPECT_EQ(image.size(), size);
