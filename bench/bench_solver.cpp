@@ -13,7 +13,7 @@ void BM_Solve(benchmark::State& state, const char* tolerance) {
     for (auto _ : state) benchmark::DoNotOptimize(solver::Solve(tolerance));
 }
 BENCHMARK_CAPTURE(BM_Solve, tolerance_0_1, "0.1");
-BENCHMARK_CAPTURE(BM_Solve, tolerance_2e_16_53_halvings, "2e-16");
+BENCHMARK_CAPTURE(BM_Solve, tolerance_2_pow_minus_53, "1.1102230246251565e-16");
 
 // The bisection alone at its longest: 53 halvings, two 80-bit sines each.
 void BM_Bisect53(benchmark::State& state) {
