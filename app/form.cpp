@@ -1,5 +1,6 @@
 #include "app/form.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -29,17 +30,23 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!fitted_) {
-        fitted_ = true;
-        // The frame's size is known only once the window manager has framed the window.
-        QTimer::singleShot(0, this, &TForm::FitOuterSize);
+bool TForm::event(QEvent* event) {
+    // A window manager frames the window some time after it is shown and tells Qt the frame's
+    // size with a move or a resize; until then the frame reads as none (without a window manager
+    // it stays none). The designed size is the frame's, so the window is fitted to it once, as
+    // soon as the frame is known. Where the window goes is the window manager's last word: the
+    // designed place is only asked for.
+    const QEvent::Type type = event->type();
+    const bool placed = type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize;
+    if (!framed_ && placed && isVisible()) {
+        QTimer::singleShot(0, this, &TForm::FitToFrame);
     }
+    return QWidget::event(event);
 }
 
-void TForm::FitOuterSize() {
+void TForm::FitToFrame() {
     const QSize frame = frameGeometry().size() - size();
-    if (frame.isEmpty() || designedBounds_.isEmpty()) return;
+    if (framed_ || frame.isNull() || designedBounds_.isEmpty()) return;
+    framed_ = true;
     resize(designedBounds_.size() - frame);
 }

@@ -19,12 +19,12 @@ public:
     int ModalResult = 0;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void FitOuterSize();
+    void FitToFrame();
 
     QRect designedBounds_;
-    bool fitted_ = false;
+    bool framed_ = false;
 };
