@@ -68,9 +68,10 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
         control->setFont(controlFont);
     }
 
-    // Scroll bars appear once the window is smaller than what its controls cover.
-    form.ClientArea->setMinimumSize(form.ClientArea->childrenRect().bottomRight().x() + 8,
-                                    form.ClientArea->childrenRect().bottomRight().y() + 8);
+    // Scroll bars appear once the client area is smaller than what its controls cover. The root
+    // and the count only ever grow to the right within the chart's and the footer's width.
+    const QRect covered = form.ClientArea->childrenRect();
+    form.ClientArea->setMinimumSize(covered.x() + covered.width(), covered.y() + covered.height());
 
     BitBtn1->OnClick = [this](QObject* sender) { BitBtn1Click(sender); };
     Edit1->setFocus();
