@@ -16,11 +16,30 @@ TApplication* Application = nullptr;
 
 namespace {
 
+// What the box shows of a message. A pasted megabyte ends up in the conversion message: its
+// middle is left out so that the box comes up at once and fits the screen. The box breaks lines
+// only at blanks, so a long run without one (digits, say) gets a zero-width break opportunity
+// every so often and wraps instead of being cut off at the box's edge.
 QString ShownText(const QString& text) {
-    if (text.size() <= TApplication::kMaxShownLength) return text;
-    const qsizetype head = TApplication::kMaxShownLength * 3 / 4;
-    const qsizetype tail = TApplication::kMaxShownLength - head;
-    return text.left(head) + QStringLiteral(" … ") + text.right(tail);
+    QString shown = text;
+    if (shown.size() > TApplication::kMaxShownLength) {
+        const qsizetype head = TApplication::kMaxShownLength * 3 / 4;
+        const qsizetype tail = TApplication::kMaxShownLength - head;
+        shown = text.left(head) + QStringLiteral(" … ") + text.right(tail);
+    }
+    constexpr qsizetype kLongestUnbroken = 40;
+    constexpr QChar kZeroWidthSpace(0x200B);
+    QString wrapped;
+    qsizetype run = 0;
+    for (const QChar c : shown) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > kLongestUnbroken) {
+            wrapped += kZeroWidthSpace;
+            run = 1;
+        }
+        wrapped += c;
+    }
+    return wrapped;
 }
 
 }  // namespace
@@ -48,6 +67,9 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
         ShowException(error.Message());
     } catch (const std::exception& error) {
         ShowException(error.what());
+    } catch (...) {
+        // Nothing the program calls throws anything else; should it, the loop still goes on.
+        ShowException("Unknown error");
     }
 }
 

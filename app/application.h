@@ -25,9 +25,9 @@ public:
     // one OK button; modal for the whole application, focus back where it was afterwards.
     void ShowException(const std::string& message);
 
-    // The longest text the box shows; a longer one (a pasted megabyte, say) is shortened in its
-    // middle for display only, so that the box comes up at once.
-    static constexpr int kMaxShownLength = 2000;
+    // The most characters of a message the box shows; a longer one (a pasted megabyte, say) is
+    // shortened in its middle, for display only: the error keeps its whole message.
+    static constexpr int kMaxShownLength = 300;
 
 protected:
     bool event(QEvent* event) override;
