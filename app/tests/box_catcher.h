@@ -12,6 +12,7 @@ struct SeenBox {
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    Qt::WindowModality modality;
 };
 
 // Set while a test waits for a box, so that the watchdog in main leaves that box alone.
@@ -25,7 +26,7 @@ inline std::optional<SeenBox> CatchBox(const std::function<void()>& action) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || seen) return;
-        seen = SeenBox{box->windowTitle(), box->text(), box->icon()};
+        seen = SeenBox{box->windowTitle(), box->text(), box->icon(), box->windowModality()};
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(5);

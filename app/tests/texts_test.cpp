@@ -8,7 +8,7 @@ namespace {
 TEST(ApplicationTitleTest, FromTheProgramFileName) {
     EXPECT_EQ(ApplicationTitle("DEMO.EXE"), "Demo");
     EXPECT_EQ(ApplicationTitle("my.demo.exe"), "my");
-    EXPECT_EQ(ApplicationTitle("/usr/local/bin/Dichotomy"), "Dichotomy");
+    EXPECT_EQ(ApplicationTitle("/usr/local/bin/" DICHOTOMY_PROGRAM_FILE), "Dichotomy");
     EXPECT_EQ(ApplicationTitle("/opt/x.y/ПРОГРАММА"), "Программа");
     EXPECT_EQ(ApplicationTitle(".hidden"), "");
 }

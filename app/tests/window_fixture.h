@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "app/unit1.h"
 #include "numtext/decimal_mark.h"
@@ -32,6 +33,10 @@ protected:
     }
     void ClickSolve() { QTest::mouseClick(form->BitBtn1, Qt::LeftButton); }
     int Points() const { return form->Series1->Count(); }
+    std::vector<QWidget*> Controls() const {
+        return {form->Label1, form->Label2, form->Label3, form->Label4,  form->Label5,
+                form->Label6, form->Label7, form->Edit1,  form->BitBtn1, form->Chart1};
+    }
 
     std::unique_ptr<TForm1> form;
 };

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "app/application.h"
+#include "app/qt_separators.h"
 #include "app/tests/box_catcher.h"
 #include "app/tests/window_fixture.h"
 
@@ -39,14 +40,42 @@ TEST_F(WindowTest, ControlsStandWhereTheFormPutsThem) {
     EXPECT_EQ(form->BitBtn1->size(), QSize(129, 33));
 }
 
+TEST_F(WindowTest, ShowsTheStoredTexts) {
+    const struct {
+        TLabel* label;
+        const char* caption;
+    } rows[] = {
+        {form->Label1, "Введите максимально допустимую ошибку"},
+        {form->Label2, "Решение уравнения sin(x)=0.5  на отрезке [0;1]"},  // two blanks
+        {form->Label3, "Корень:"},
+        {form->Label5, "Количество приближений:"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.label->caption(), QString::fromUtf8(row.caption));
+    // Every label is as wide as its caption; the empty ones as one blank.
+    for (TLabel* label : {form->Label2, form->Label4}) {
+        const QFontMetrics metrics(label->font());
+        const QString measured = label->caption().isEmpty() ? QString(" ") : label->caption();
+        EXPECT_EQ(label->width(), metrics.horizontalAdvance(measured));
+    }
+}
+
 TEST_F(WindowTest, ScrollBarsOnlyWhenTheWindowIsSmallerThanItsControls) {
     auto* scrollBox = form->findChild<QScrollArea*>();
     ASSERT_TRUE(scrollBox);
-    EXPECT_FALSE(scrollBox->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(scrollBox->verticalScrollBar()->isVisible());
+    const auto bars = [&] {
+        QCoreApplication::processEvents();
+        return std::pair{scrollBox->horizontalScrollBar()->isVisible(),
+                         scrollBox->verticalScrollBar()->isVisible()};
+    };
+    EXPECT_EQ(bars(), std::pair(false, false));
+    QRect covered;
+    for (const QWidget* control : Controls()) covered |= control->geometry();
+    form->resize(covered.right() + 1, covered.bottom() + 1);
+    EXPECT_EQ(bars(), std::pair(false, false));
+    form->resize(covered.right(), covered.bottom() + 1 + 40);
+    EXPECT_EQ(bars(), std::pair(true, false));
     form->resize(300, 300);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return scrollBox->verticalScrollBar()->isVisible(); }, 1000));
-    EXPECT_TRUE(scrollBox->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(bars(), std::pair(true, true));
     EXPECT_EQ(form->Chart1->size(), QSize(393, 282));  // nothing is squeezed
 }
 
@@ -129,6 +158,7 @@ TEST_F(WindowTest, FailedSolveShowsTheBoxAndChangesNothing) {
         EXPECT_EQ(box->text, QString::fromUtf8(row.shown));
         EXPECT_EQ(box->title, Application->Title());
         EXPECT_EQ(box->icon, QMessageBox::Critical);
+        EXPECT_EQ(box->modality, Qt::ApplicationModal);
         EXPECT_EQ(form->Label4->caption(), QString("0,5625"));
         EXPECT_EQ(form->Label6->caption(), QString("4"));
         EXPECT_EQ(Points(), 11);
@@ -139,11 +169,15 @@ TEST_F(WindowTest, FailedSolveShowsTheBoxAndChangesNothing) {
     EXPECT_EQ(Points(), 22);
 }
 
-TEST_F(WindowTest, FocusReturnsToTheEditBoxAfterTheBox) {
+TEST_F(WindowTest, FocusReturnsWhereItWasAfterTheBox) {
     Type("abc");
-    const auto box = CatchBox([&] { QTest::keyClick(form->Edit1, Qt::Key_Return); });
-    ASSERT_TRUE(box);
+    ASSERT_TRUE(CatchBox([&] { QTest::keyClick(form->Edit1, Qt::Key_Return); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->Edit1; }, 1000));
+
+    form->BitBtn1->setFocus();
+    ASSERT_TRUE(CatchBox([&] { ClickSolve(); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::focusWidget() == form->BitBtn1; }, 1000));
 }
 
 // A pasted megabyte ends up in the message; the box shows it shortened and still comes up.
@@ -151,9 +185,16 @@ TEST_F(WindowTest, HugeTextGivesAShortenedBox) {
     Type(QString(1 << 20, QLatin1Char('7')) + QLatin1Char('x'));
     const auto box = CatchBox([&] { ClickSolve(); });
     ASSERT_TRUE(box);
-    EXPECT_LE(box->text.size(), TApplication::kMaxShownLength + 3);
-    EXPECT_TRUE(box->text.startsWith(QLatin1String("'7777")));
-    EXPECT_TRUE(box->text.endsWith(QLatin1String("77x' is not a valid floating point value.")));
+    // Zero-width spaces let the run of digits wrap; without them the box shows the message's
+    // first and last characters with " … " between.
+    QString shown = box->text;
+    const qsizetype breaks = shown.count(QChar(0x200B));
+    EXPECT_GT(breaks, 0);
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown.size(), TApplication::kMaxShownLength + 3);
+    EXPECT_TRUE(shown.startsWith(QLatin1String("'7777")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("77 … 77")));
+    EXPECT_TRUE(shown.endsWith(QLatin1String("77x' is not a valid floating point value.")));
 }
 
 TEST_F(WindowTest, LocaleChangeSwitchesTheDecimalMarkForTheNextSolve) {
@@ -174,11 +215,31 @@ TEST_F(WindowTest, LocaleChangeSwitchesTheDecimalMarkForTheNextSolve) {
     EXPECT_EQ(form->Label4->caption(), QString("0.5"));
     Type("0,5");
     EXPECT_TRUE(CatchBox([&] { ClickSolve(); }));
-    numtext::SetSeparatorSource(nullptr);
+    numtext::SetSeparatorSource(QtSystemSeparators);
+}
+
+// The program's own source: on a settings change the user's locale is asked afresh.
+TEST_F(WindowTest, LocaleChangeReadsTheUsersLocaleAgain) {
+    const QByteArray before = qgetenv("LC_ALL");
+    const auto changeTo = [](const char* locale) {
+        qputenv("LC_ALL", locale);
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    };
+    changeTo("de_DE.UTF-8");
+    EXPECT_EQ(numtext::DecimalMark, ',');
+    changeTo("en_US.UTF-8");
+    EXPECT_EQ(numtext::DecimalMark, '.');
+    changeTo("xx_YY.UTF-8");  // no such language: the point
+    EXPECT_EQ(numtext::DecimalMark, '.');
+    changeTo("ru_RU.UTF-8");
+    EXPECT_EQ(numtext::DecimalMark, ',');
+    qputenv("LC_ALL", before);
 }
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheLoopWithExitCodeZero) {
     QTimer::singleShot(0, form.get(), &QWidget::close);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a window that stays open
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
