@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
-// A label that sizes itself to its caption on one line in its font, whenever the caption or the
-// font changes; its left and top edges stay. An empty caption measures as one blank.
+// A label that sizes itself to its caption on one line in its font: when it is polished (before
+// it is first shown) and whenever the caption or the font changes after that; its left and top
+// edges stay. An empty caption measures as one blank.
 class TLabel : public QLabel {
     Q_OBJECT
 
@@ -14,6 +15,7 @@ public:
     void setCaption(const QString& caption);
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -40,6 +40,10 @@ void ConfigureChart1(chart::TChart& chart) {
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Form1 = this;
+    // The controls are made in their own font, so that each label measures its caption once in
+    // the font it shows; no other font is loaded for them at start-up.
+    const QFont controlFont = FormFont("MS Sans Serif", -19);
+    setFont(controlFont);
     Ui::TForm1 form;
     form.setupUi(this);
 
@@ -57,9 +61,6 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     ConfigureChart1(*Chart1);
     Series1 = &AddSeries1(*Chart1);
 
-    // The window's own font is the measure of its layout; every control carries its own.
-    setFont(FormFont("MS Sans Serif", -11));
-    const QFont controlFont = FormFont("MS Sans Serif", -19);
     for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
                              static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                              static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6),
@@ -67,6 +68,9 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
                              static_cast<QWidget*>(BitBtn1)}) {
         control->setFont(controlFont);
     }
+    // The window's own font is the measure of its layout; every control above carries its own.
+    setFont(FormFont("MS Sans Serif", -11));
+    ensurePolished();  // the labels take their sizes
 
     // Scroll bars appear once the client area is smaller than what its controls cover. The root
     // and the count only ever grow to the right within the chart's and the footer's width.
