@@ -3,9 +3,11 @@
 #include <QEvent>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <exception>
 
+#include "app/app_icon.h"
 #include "app/application_title.h"
 #include "app/error_text.h"
 #include "app/qt_separators.h"
@@ -45,14 +47,16 @@ QString ShownText(const QString& text) {
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
-    Q_INIT_RESOURCE(app);  // the resources live in a static library
     Application = this;
     numtext::SetSeparatorSource(QtSystemSeparators);
     numtext::ReadDecimalMark(numtext::MarkEvent::StartUp);
     title_ = ApplicationTitle(applicationFilePath());
     // Not the display name: Qt would append that to every window's caption.
     setDesktopFileName(QStringLiteral("dichotomy"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/dichotomy.png")));
+    // Drawn rather than read from a file: reading an image makes Qt load its image plugins first.
+    QIcon icon;
+    for (int size : {32, 64}) icon.addPixmap(QPixmap::fromImage(AppIcon(size)));
+    setWindowIcon(icon);
 }
 
 TApplication::~TApplication() {

@@ -1,56 +1,15 @@
-// Draws the application icon at the sizes a desktop asks for: a red curve crossing the axis
-// inside a bracket that is being halved. Run once; the PNGs are kept in app/icons/.
+// Writes the application icon at the sizes a desktop asks for, into the given folder (app/icons/
+// in the repository, where the installed PNGs are kept): tools/draw_icon app/icons
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
-#include <cmath>
 
-namespace {
-
-QImage Icon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);  // drawn on a 32 x 32 grid
-
-    p.setPen(QPen(QColor(90, 90, 90), 1.0));
-    p.setBrush(QColor(250, 250, 246));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 5, 5);
-
-    // The bracket and its halving.
-    p.setPen(QPen(QColor(30, 90, 200), 1.6));
-    p.drawLine(QPointF(9, 7), QPointF(9, 25));
-    p.drawLine(QPointF(23, 7), QPointF(23, 25));
-    p.setPen(QPen(QColor(30, 90, 200), 1.0, Qt::DotLine));
-    p.drawLine(QPointF(16, 7), QPointF(16, 25));
-
-    p.setPen(QPen(QColor(60, 60, 60), 1.2));
-    p.drawLine(QPointF(4, 17), QPointF(28, 17));
-
-    QPainterPath curve;
-    for (int i = 0; i <= 48; ++i) {
-        const double x = 4 + 24.0 * i / 48;
-        const double y = 17 - 19.2 * (std::sin(1.2 * (x - 4) / 24) - 0.5);
-        if (i == 0)
-            curve.moveTo(x, y);
-        else
-            curve.lineTo(x, y);
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(220, 30, 30), 2.0, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(curve);
-    return image;
-}
-
-}  // namespace
+#include "app/app_icon.h"
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     for (int size : {32, 48, 64, 128, 256}) {
-        Icon(size).save(QStringLiteral("%1/dichotomy-%2.png").arg(folder).arg(size));
+        AppIcon(size).save(QStringLiteral("%1/dichotomy-%2.png").arg(folder).arg(size));
     }
     return 0;
 }
