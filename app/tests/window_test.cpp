@@ -52,7 +52,8 @@ TEST_F(WindowTest, ShowsTheStoredTexts) {
     };
     for (const auto& row : rows) EXPECT_EQ(row.label->caption(), QString::fromUtf8(row.caption));
     // Every label is as wide as its caption; the empty ones as one blank.
-    for (TLabel* label : {form->Label2, form->Label4}) {
+    for (TLabel* label : {form->Label1, form->Label2, form->Label3, form->Label4, form->Label5,
+                          form->Label6, form->Label7}) {
         const QFontMetrics metrics(label->font());
         const QString measured = label->caption().isEmpty() ? QString(" ") : label->caption();
         EXPECT_EQ(label->width(), metrics.horizontalAdvance(measured));
