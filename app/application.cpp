@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -10,6 +11,7 @@
 #include "app/app_icon.h"
 #include "app/application_title.h"
 #include "app/error_text.h"
+#include "app/form_font.h"
 #include "app/qt_separators.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
@@ -51,6 +53,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     numtext::SetSeparatorSource(QtSystemSeparators);
     numtext::ReadDecimalMark(numtext::MarkEvent::StartUp);
     title_ = ApplicationTitle(applicationFilePath());
+    // The window's font is the program's: a control that lays out text before it has its own
+    // font (an edit box does so in its constructor) then needs no second family loaded.
+    setFont(FormFont("MS Sans Serif", -11));
     // Not the display name: Qt would append that to every window's caption.
     setDesktopFileName(QStringLiteral("dichotomy"));
     // Drawn rather than read from a file: reading an image makes Qt load its image plugins first.
@@ -88,6 +93,7 @@ void TApplication::ShowException(const std::string& message) {
                         active);
         // The message quotes whatever the user typed: never let it be read as markup.
         box.setTextFormat(Qt::PlainText);
+        box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));  // the desktop's
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }
