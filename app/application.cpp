@@ -55,7 +55,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     title_ = ApplicationTitle(applicationFilePath());
     // The window's font is the program's: a control that lays out text before it has its own
     // font (an edit box does so in its constructor) then needs no second family loaded.
-    setFont(FormFont("MS Sans Serif", -11));
+    setFont(WindowFont());
     // Not the display name: Qt would append that to every window's caption.
     setDesktopFileName(QStringLiteral("dichotomy"));
     // Drawn rather than read from a file: reading an image makes Qt load its image plugins first.

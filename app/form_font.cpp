@@ -8,3 +8,5 @@ QFont FormFont(const char* family, int height) {
     font.setPixelSize(-height);
     return font;
 }
+
+QFont WindowFont() { return FormFont("MS Sans Serif", -11); }

@@ -5,3 +5,6 @@
 // A font as the window's layout names it: a family of the old desktop, mapped to an installed
 // one, and a negative height, the character height in pixels without internal leading.
 QFont FormFont(const char* family, int height);
+
+// The window's own font, the measure of its layout; the application takes it as its default too.
+QFont WindowFont();

@@ -69,7 +69,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
         control->setFont(controlFont);
     }
     // The window's own font is the measure of its layout; every control above carries its own.
-    setFont(FormFont("MS Sans Serif", -11));
+    setFont(WindowFont());
     ensurePolished();  // the labels take their sizes
 
     // Scroll bars appear once the client area is smaller than what its controls cover. The root
