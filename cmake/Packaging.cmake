@@ -57,11 +57,11 @@ The window's texts are in Russian.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from the program file (dpkg-shlibdeps); what it loads or asks for by name
-# must be listed: Qt's platform plugins, without which no window opens, and the font family that
-# the window's fonts are mapped to.
+# The libraries come from the program file (dpkg-shlibdeps); Qt's X11 platform plugin comes with
+# libqt6gui6. What the program asks for by name must be listed: the font family that the window's
+# fonts are mapped to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation | fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 # Read by cpack itself: it checks the tools that the package's dependencies are computed with.
