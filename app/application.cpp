@@ -56,8 +56,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The window's font is the program's: a control that lays out text before it has its own
     // font (an edit box does so in its constructor) then needs no second family loaded.
     setFont(WindowFont());
-    // Not the display name: Qt would append that to every window's caption.
-    setDesktopFileName(QStringLiteral("dichotomy"));
+    // The desktop entry's id, which Wayland shows the window under. Not the display name: Qt
+    // would append that to every window's caption.
+    setDesktopFileName(QStringLiteral(DICHOTOMY_APP_ID));
     // Drawn rather than read from a file: reading an image makes Qt load its image plugins first.
     QIcon icon;
     for (int size : {32, 64}) icon.addPixmap(QPixmap::fromImage(AppIcon(size)));
