@@ -5,12 +5,12 @@
 #include <QColor>
 #include <QImage>
 #include <cmath>
-#include <memory>
 
 #include "chart/chart.h"
 #include "chart/chart_layout.h"
 #include "chart/line_series.h"
 #include "chart/tests/sample_points.h"
+#include "plot/configure_chart1.h"
 
 namespace chart_test {
 
@@ -18,18 +18,7 @@ namespace chart_test {
 class WindowChart : public ::testing::Test {
 protected:
     WindowChart() {
-        chart.Title.Text = QStringList{"y=sin(x)-0.5"};
-        chart.View3D = false;
-        chart.BackWall.Brush.Style = chart::bsClear;
-        auto owned = std::make_unique<chart::TLineSeries>();
-        owned->SeriesColor = chart::clRed;
-        owned->Marks.Visible = false;
-        owned->Pointer.Visible = true;
-        owned->Pointer.Style = chart::psRectangle;
-        owned->Pointer.HorizSize = 1;
-        owned->Pointer.VertSize = 1;
-        owned->Pointer.InflateMargins = true;
-        series = &chart.AddSeries(std::move(owned));
+        series = &plot::ConfigureChart1(chart);
         chart.resize(393, 282);
     }
 
