@@ -14,10 +14,11 @@ namespace chart {
 
 struct TChartLayout;
 
-// A flat line chart: a title, the left and bottom axes around a framed plotting area, the line
-// series, and a legend. It owns its series and draws everything from them and from its settings
-// on every paint. The mouse zooms (left-drag down and right over a rectangle), undoes the zoom
-// (left-drag up or to the left) and pans (right-drag). Not a tab stop.
+// A flat line chart: a title, the left and bottom axes around a framed plotting area that is not
+// filled, the line series, and a legend of the values of the first series. It owns its series and
+// draws everything from them and from its settings on every paint. The mouse zooms (left-drag down
+// and right over a rectangle), undoes the zoom (left-drag up or to the left) and pans (right-drag).
+// Not a tab stop.
 class TChart : public QWidget {
     Q_OBJECT
 
@@ -34,8 +35,6 @@ public:
     TLineSeries& AddSeries(std::unique_ptr<TLineSeries> series);
 
     TChartTitle Title;
-    bool View3D = true;  // kept for the form's sake: the chart is always drawn flat
-    TChartWall BackWall;
     TChartLegend Legend;
     TChartAxis LeftAxis;
     TChartAxis BottomAxis;

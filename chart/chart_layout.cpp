@@ -42,13 +42,13 @@ DataExtent MeasureData(const TChart& chart) {
     DataExtent data;
     for (int s = 0; s < chart.SeriesCount(); ++s) {
         const TLineSeries& series = *chart.Series(s);
-        if (!series.Active || series.Count() == 0) continue;
+        if (series.Count() == 0) continue;
         for (int r = 0; r < series.RunCount(); ++r) {
             const TLineSeries::Run run = series.RunAt(r);
-            data.x.Take(run.x * series.XValues.Multiplier);
-            data.y.Take(run.y * series.YValues.Multiplier);
+            data.x.Take(run.x);
+            data.y.Take(run.y);
         }
-        if (series.Pointer.Visible && series.Pointer.InflateMargins) {
+        if (series.Pointer.InflateMargins) {
             data.insetX = std::max(data.insetX, series.Pointer.HorizSize + 1);
             data.insetY = std::max(data.insetY, series.Pointer.VertSize + 1);
         }
@@ -93,73 +93,30 @@ std::vector<double> BottomTicks(const AxisScale& scale, const QFontMetricsF& met
     return ticks;
 }
 
-// The rows a legend would list, before any is cut off: the values of one series, or the series.
-struct LegendContent {
-    const TLineSeries* values = nullptr;
-    std::vector<const TLineSeries*> series;
-    int Count() const {
-        return values != nullptr ? values->Count() : static_cast<int>(series.size());
-    }
-};
-
-LegendContent ChooseLegendContent(const TChart& chart) {
-    LegendContent content;
-    for (int s = 0; s < chart.SeriesCount(); ++s) {
-        const TLineSeries* series = chart.Series(s);
-        if (series->Active && series->ShowInLegend) content.series.push_back(series);
-    }
-    const bool listValues = chart.Legend.LegendStyle == lsValues ||
-                            (chart.Legend.LegendStyle == lsAuto && content.series.size() < 2);
-    if (listValues) {
-        content.values = content.series.empty() ? nullptr : content.series.front();
-        content.series.clear();
-    }
-    return content;
-}
-
-TLegendRow MakeRow(const TChart& chart, const LegendContent& content, int index) {
-    if (content.values != nullptr) {
-        const TLineSeries& series = *content.values;
-        return {QString::fromStdString(LegendText(series, index, chart.Legend.TextStyle)),
-                series.ValueColor(index), &series};
-    }
-    const TLineSeries& series = *content.series[static_cast<std::size_t>(index)];
-    QString text = QString::fromStdString(series.Title);
-    if (text.isEmpty()) text = QStringLiteral("Series%1").arg(index + 1);
-    return {text, series.SeriesColor, &series};
-}
-
-// Lays out the legend's rows between its top and the plotting area's bottom; only the rows that
-// fit are made and measured.
+// Lays out the legend's rows, the values of the first series, between its top and the plotting
+// area's bottom; only the rows that fit are made and measured.
 void LayoutLegend(const TChart& chart, const QFontMetricsF& metrics, qreal plotBottom,
                   TChartLayout& layout) {
+    if (chart.SeriesCount() == 0) return;
+    const TLineSeries& series = *chart.Series(0);
     const TChartLegend& legend = chart.Legend;
-    if (!legend.Visible) return;
-    const LegendContent content = ChooseLegendContent(chart);
-    const int listed = std::max(0, content.Count() - std::max(0, legend.FirstValue));
-    qreal markerHeight = 0;
-    if (content.values != nullptr && content.values->Pointer.Visible) {
-        markerHeight = 2 * content.values->Pointer.VertSize + 3;
-    }
+    const qreal markerHeight = 2 * series.Pointer.VertSize + 3;
     const qreal rowHeight = std::max(layout.lineHeight, markerHeight);
     const qreal top = std::round(layout.bounds.height() * legend.TopPos / 100.0);
-    const int rows =
-        LegendRowsThatFit(top + kLegendPadding, plotBottom - kLegendPadding, rowHeight, listed);
+    const int rows = LegendRowsThatFit(top + kLegendPadding, plotBottom - kLegendPadding, rowHeight,
+                                       series.Count());
     if (rows == 0) return;
 
     qreal widest = 0;
-    for (int k = 0; k < rows; ++k) {
-        const int first = std::max(0, legend.FirstValue);
-        const int index = legend.Inverted ? content.Count() - 1 - first - k : first + k;
-        layout.legendRows.push_back(MakeRow(chart, content, index));
+    for (int index = 0; index < rows; ++index) {
+        layout.legendRows.push_back(
+            {QString::fromStdString(LegendText(series, index)), series.ValueColor(index), &series});
         widest = std::max(widest, metrics.horizontalAdvance(layout.legendRows.back().text));
     }
     const qreal width =
         std::ceil(2 * kLegendPadding + kLegendSampleWidth + kLegendTextGap + widest);
     const qreal height = 2 * kLegendPadding + rows * rowHeight;
-    const qreal left = legend.Alignment == laRight
-                           ? layout.bounds.right() - kBevel - kMargin - legend.ShadowSize - width
-                           : layout.bounds.left() + kBevel + kMargin;
+    const qreal left = layout.bounds.right() - kBevel - kMargin - legend.ShadowSize - width;
     layout.legendVisible = true;
     layout.legendBox = QRectF(left, top, width, height);
     layout.legendPadding = kLegendPadding;
@@ -177,7 +134,7 @@ TChartLayout ComputeLayout(const TChart& chart, QSizeF size, const QFont& font) 
     const qreal lineHeight = layout.lineHeight;
 
     // Vertical: title, then the plotting area down to the bottom axis' ticks and labels.
-    const int titleLines = chart.Title.Visible ? static_cast<int>(chart.Title.Text.size()) : 0;
+    const int titleLines = chart.Title.Text.isEmpty() ? 0 : 1;
     const qreal titleTop = kBevel + kMargin;
     qreal top = titleTop + lineHeight / 2;  // room for the half of the top label above the frame
     if (titleLines > 0) top = titleTop + titleLines * lineHeight + lineHeight / 2 + kLabelGap;
@@ -197,16 +154,10 @@ TChartLayout ComputeLayout(const TChart& chart, QSizeF size, const QFont& font) 
     LayoutLegend(chart, metrics, plotBottom, layout);
 
     // Horizontal: left labels and ticks, the plotting area, room for half the last bottom label,
-    // then the legend when it takes its width from the plotting area.
-    qreal leftEdge = kBevel + kMargin;
+    // then the legend, which takes its width from the plotting area.
+    const qreal leftEdge = kBevel + kMargin;
     qreal rightEdge = size.width() - kBevel - kMargin;
-    if (layout.legendVisible && chart.Legend.ResizeChart) {
-        if (chart.Legend.Alignment == laRight) {
-            rightEdge = layout.legendBox.left() - kMargin;
-        } else {
-            leftEdge = layout.legendBox.right() + chart.Legend.ShadowSize + kMargin;
-        }
-    }
+    if (layout.legendVisible) rightEdge = layout.legendBox.left() - kMargin;
     const TChartAxis& left = chart.LeftAxis;
     const qreal plotLeft =
         std::ceil(leftEdge + yLabelWidth + kLabelGap + left.TickLength + (left.AxisWidth - 1));

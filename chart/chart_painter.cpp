@@ -28,10 +28,7 @@ public:
         PlottingArea();
         Axes();
         Title();
-        for (int s = 0; s < chart_.SeriesCount(); ++s) {
-            const TLineSeries& series = *chart_.Series(s);
-            if (series.Active) Series(series);
-        }
+        for (int s = 0; s < chart_.SeriesCount(); ++s) Series(*chart_.Series(s));
         Legend();
     }
 
@@ -68,28 +65,19 @@ private:
     void PlottingArea() {
         const QRectF& plot = layout_.plot;
         const qreal l = plot.left(), t = plot.top(), r = plot.right(), b = plot.bottom();
-        if (chart_.BackWall.Brush.Style == bsSolid) {
-            Fill(l + 1, t + 1, r - l - 1, b - t - 1, chart_.BackWall.Brush.Color);
+        // Not filled: the chart's background shows through.
+        for (double tick : layout_.xTicks) {
+            const qreal x = Snap(layout_.x.ToPixel(tick));
+            if (x > l && x < r) Dotted(x, t + 1, b - t - 1, true, chart_.BottomAxis.GridColor);
         }
-        if (chart_.BottomAxis.GridVisible) {
-            for (double tick : layout_.xTicks) {
-                const qreal x = Snap(layout_.x.ToPixel(tick));
-                if (x > l && x < r) Dotted(x, t + 1, b - t - 1, true, chart_.BottomAxis.GridColor);
-            }
+        for (double tick : layout_.yTicks) {
+            const qreal y = Snap(layout_.y.ToPixel(tick));
+            if (y > t && y < b) Dotted(l + 1, y, r - l - 1, false, chart_.LeftAxis.GridColor);
         }
-        if (chart_.LeftAxis.GridVisible) {
-            for (double tick : layout_.yTicks) {
-                const qreal y = Snap(layout_.y.ToPixel(tick));
-                if (y > t && y < b) Dotted(l + 1, y, r - l - 1, false, chart_.LeftAxis.GridColor);
-            }
-        }
-        if (chart_.BackWall.Pen.Visible) {
-            const TColor pen = chart_.BackWall.Pen.Color;
-            Fill(l, t, r - l + 1, 1, pen);
-            Fill(l, b, r - l + 1, 1, pen);
-            Fill(l, t, 1, b - t + 1, pen);
-            Fill(r, t, 1, b - t + 1, pen);
-        }
+        Fill(l, t, r - l + 1, 1, clBlack);
+        Fill(l, b, r - l + 1, 1, clBlack);
+        Fill(l, t, 1, b - t + 1, clBlack);
+        Fill(r, t, 1, b - t + 1, clBlack);
     }
 
     void Axes() {
@@ -98,75 +86,40 @@ private:
         const qreal h = layout_.lineHeight;
         p_.setPen(Qt::black);
         const TChartAxis& left = chart_.LeftAxis;
-        if (left.Visible) {
-            // The axis line grows outwards from the frame, so it never covers a marker.
-            Fill(l - left.AxisWidth + 1, t, left.AxisWidth, b - t + 1, left.AxisColor);
-            const qreal tickRight = l - left.AxisWidth + 1;
-            for (double tick : layout_.yTicks) {
-                const qreal y = Snap(layout_.y.ToPixel(tick));
-                if (y < t || y > b) continue;
-                Fill(tickRight - left.TickLength, y, left.TickLength, 1, left.AxisColor);
-                const QRectF box(0, y - h / 2, tickRight - left.TickLength - 2, h);
-                p_.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueText(tick));
-            }
+        // The axis line grows outwards from the frame, so it never covers a marker.
+        Fill(l - left.AxisWidth + 1, t, left.AxisWidth, b - t + 1, left.AxisColor);
+        const qreal tickRight = l - left.AxisWidth + 1;
+        for (double tick : layout_.yTicks) {
+            const qreal y = Snap(layout_.y.ToPixel(tick));
+            if (y < t || y > b) continue;
+            Fill(tickRight - left.TickLength, y, left.TickLength, 1, left.AxisColor);
+            const QRectF box(0, y - h / 2, tickRight - left.TickLength - 2, h);
+            p_.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueText(tick));
         }
         const TChartAxis& bottom = chart_.BottomAxis;
-        if (bottom.Visible) {
-            Fill(l - left.AxisWidth + 1, b, r - l + left.AxisWidth, bottom.AxisWidth,
-                 bottom.AxisColor);
-            const qreal tickTop = b + bottom.AxisWidth;
-            for (double tick : layout_.xTicks) {
-                const qreal x = Snap(layout_.x.ToPixel(tick));
-                if (x < l || x > r) continue;
-                Fill(x, tickTop, 1, bottom.TickLength, bottom.AxisColor);
-                const QRectF box(x - 100, tickTop + bottom.TickLength + 1, 201, h);
-                p_.drawText(box, Qt::AlignHCenter | Qt::AlignTop, ValueText(tick));
-            }
+        Fill(l - left.AxisWidth + 1, b, r - l + left.AxisWidth, bottom.AxisWidth, bottom.AxisColor);
+        const qreal tickTop = b + bottom.AxisWidth;
+        for (double tick : layout_.xTicks) {
+            const qreal x = Snap(layout_.x.ToPixel(tick));
+            if (x < l || x > r) continue;
+            Fill(x, tickTop, 1, bottom.TickLength, bottom.AxisColor);
+            const QRectF box(x - 100, tickTop + bottom.TickLength + 1, 201, h);
+            p_.drawText(box, Qt::AlignHCenter | Qt::AlignTop, ValueText(tick));
         }
     }
 
     void Title() {
         if (layout_.title.isEmpty()) return;
-        const TChartTitle& title = chart_.Title;
-        const Qt::Alignment align = title.Alignment == taCenter        ? Qt::AlignHCenter
-                                    : title.Alignment == taLeftJustify ? Qt::AlignLeft
-                                                                       : Qt::AlignRight;
-        p_.setPen(Color(title.Color));
-        const qreal h = layout_.lineHeight;
-        for (qsizetype i = 0; i < title.Text.size(); ++i) {
-            const QRectF line(layout_.title.left(), layout_.title.top() + static_cast<qreal>(i) * h,
-                              layout_.title.width(), h);
-            p_.drawText(line, align | Qt::AlignVCenter, title.Text[i]);
-        }
+        p_.setPen(Color(chart_.Title.Color));
+        p_.drawText(layout_.title, Qt::AlignHCenter | Qt::AlignVCenter, chart_.Title.Text);
     }
 
+    // The outline is one pixel of the marker's pen around the point's colour.
     void Marker(const TLineSeries& series, qreal x, qreal y, TColor color) {
         const qreal hs = series.Pointer.HorizSize;
         const qreal vs = series.Pointer.VertSize;
-        switch (series.Pointer.Style) {
-            case psRectangle:
-                // The outline is one pixel of the marker's pen around the point's colour.
-                Fill(x - hs, y - vs, 2 * hs + 1, 2 * vs + 1, clBlack);
-                Fill(x - hs + 1, y - vs + 1, 2 * hs - 1, 2 * vs - 1, color);
-                break;
-            case psCircle:
-            case psDiamond: {
-                p_.setPen(QPen(Qt::black, 1));
-                p_.setBrush(Color(color));
-                const QPointF c(x + 0.5, y + 0.5);  // the middle of the point's pixel
-                if (series.Pointer.Style == psCircle) {
-                    p_.drawEllipse(c, hs, vs);
-                } else {
-                    const QPointF corners[4] = {{c.x() - hs, c.y()},
-                                                {c.x(), c.y() - vs},
-                                                {c.x() + hs, c.y()},
-                                                {c.x(), c.y() + vs}};
-                    p_.drawPolygon(corners, 4);
-                }
-                p_.setBrush(Qt::NoBrush);
-                break;
-            }
-        }
+        Fill(x - hs, y - vs, 2 * hs + 1, 2 * vs + 1, clBlack);
+        Fill(x - hs + 1, y - vs + 1, 2 * hs - 1, 2 * vs - 1, color);
     }
 
     void Series(const TLineSeries& series) {
@@ -175,8 +128,6 @@ private:
         const qreal r = plot.right() - 1, b = plot.bottom() - 1;
         p_.save();
         p_.setClipRect(QRectF(l, t, r - l + 1, b - t + 1));
-        const double mx = series.XValues.Multiplier;
-        const double my = series.YValues.Multiplier;
         const int runs = series.RunCount();
         // The segments first, each in the colour of the point where it ends, then the markers
         // over them. Runs of equal points are one point here: their segments have no length and
@@ -185,8 +136,7 @@ private:
         QPointF previous;
         for (int i = 0; i < runs; ++i) {
             const TLineSeries::Run run = series.RunAt(i);
-            const QPointF point(Snap(layout_.x.ToPixel(run.x * mx)),
-                                Snap(layout_.y.ToPixel(run.y * my)));
+            const QPointF point(Snap(layout_.x.ToPixel(run.x)), Snap(layout_.y.ToPixel(run.y)));
             Segment segment{previous.x(), previous.y(), point.x(), point.y()};
             if (havePrevious && ClipSegment(segment, l - 1, t - 1, r + 1, b + 1)) {
                 // Half a pixel in: an aliased one-pixel line then covers the points' own pixels.
@@ -197,41 +147,17 @@ private:
             havePrevious = std::isfinite(point.x()) && std::isfinite(point.y());
             previous = point;
         }
-        if (series.Pointer.Visible) {
-            const qreal reachX = series.Pointer.HorizSize, reachY = series.Pointer.VertSize;
-            for (int i = 0; i < runs; ++i) {
-                const TLineSeries::Run run = series.RunAt(i);
-                const qreal x = Snap(layout_.x.ToPixel(run.x * mx));
-                const qreal y = Snap(layout_.y.ToPixel(run.y * my));
-                if (!(x + reachX >= l && x - reachX <= r && y + reachY >= t && y - reachY <= b)) {
-                    continue;
-                }
-                Marker(series, x, y, series.ValueColor(run.first + run.count - 1));
+        const qreal reachX = series.Pointer.HorizSize, reachY = series.Pointer.VertSize;
+        for (int i = 0; i < runs; ++i) {
+            const TLineSeries::Run run = series.RunAt(i);
+            const qreal x = Snap(layout_.x.ToPixel(run.x));
+            const qreal y = Snap(layout_.y.ToPixel(run.y));
+            if (!(x + reachX >= l && x - reachX <= r && y + reachY >= t && y - reachY <= b)) {
+                continue;
             }
+            Marker(series, x, y, series.ValueColor(run.first + run.count - 1));
         }
         p_.restore();
-        if (series.Marks.Visible) Marks(series);
-    }
-
-    // A value label in a small box ArrowLength pixels above each run's point.
-    void Marks(const TLineSeries& series) {
-        const QFontMetricsF metrics(chart_.font());
-        const qreal h = layout_.lineHeight;
-        for (int i = 0; i < series.RunCount(); ++i) {
-            const TLineSeries::Run run = series.RunAt(i);
-            const qreal x = Snap(layout_.x.ToPixel(run.x * series.XValues.Multiplier));
-            const qreal y = Snap(layout_.y.ToPixel(run.y * series.YValues.Multiplier));
-            if (!layout_.plot.contains(QPointF(x, y))) continue;
-            const QString text = ValueText(run.y * series.YValues.Multiplier);
-            const qreal w = std::ceil(metrics.horizontalAdvance(text)) + 4;
-            const qreal boxBottom = y - series.Marks.ArrowLength;
-            Fill(x, boxBottom, 1, series.Marks.ArrowLength, clBlack);
-            const QRectF box(x - std::floor(w / 2), boxBottom - h - 1, w, h + 2);
-            Fill(box.left(), box.top(), box.width(), box.height(), clBlack);
-            Fill(box.left() + 1, box.top() + 1, box.width() - 2, box.height() - 2, 0xE1FFFF);
-            p_.setPen(Qt::black);
-            p_.drawText(box, Qt::AlignCenter, text);
-        }
     }
 
     void Legend() {
@@ -253,9 +179,7 @@ private:
             const qreal top = box.top() + pad + static_cast<qreal>(k) * rowHeight;
             const qreal middle = std::floor(top + rowHeight / 2);
             Fill(box.left() + pad, middle, sample, 1, row.color);
-            if (row.series->Pointer.Visible) {
-                Marker(*row.series, std::floor(box.left() + pad + sample / 2), middle, row.color);
-            }
+            Marker(*row.series, std::floor(box.left() + pad + sample / 2), middle, row.color);
             p_.setPen(Qt::black);
             p_.drawText(QRectF(textLeft, top, box.right() - textLeft, rowHeight),
                         Qt::AlignLeft | Qt::AlignVCenter, row.text);

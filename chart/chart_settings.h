@@ -1,33 +1,15 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 #include "chart/colors.h"
 
 namespace chart {
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
-// The title: one text line per entry, above the plotting area.
+// The title: one line of text, centred above the plotting area; none while the text is empty.
 struct TChartTitle {
-    QStringList Text;
-    bool Visible = true;
-    TAlignment Alignment = taCenter;
+    QString Text;
     TColor Color = clBlue;
-};
-
-enum TBrushStyle { bsSolid, bsClear };
-
-// The plotting area's background and frame. A clear brush lets the chart's colour show through.
-struct TChartWall {
-    struct {
-        TBrushStyle Style = bsSolid;
-        TColor Color = clWhite;
-    } Brush;
-    struct {
-        bool Visible = true;
-        TColor Color = clBlack;
-    } Pen;
 };
 
 // An axis scales itself to the data while Automatic; zooming and panning turn that off and set
@@ -36,10 +18,8 @@ struct TChartAxis {
     bool Automatic = true;
     double Minimum = 0.0;
     double Maximum = 0.0;
-    bool Visible = true;
     int AxisWidth = 2;
     TColor AxisColor = clBlack;
-    bool GridVisible = true;
     TColor GridColor = clGray;  // drawn dotted
     int TickLength = 4;
 };

@@ -1,7 +1,6 @@
 #include "chart/line_series.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <limits>
 #include <stdexcept>
@@ -16,9 +15,6 @@ bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-constexpr std::array<TColor, 8> kEachPointPalette = {0x0000FF, 0x00FF00, 0xFFFF00, 0x00FFFF,
-                                                     0xFF00FF, 0x808080, 0x000080, 0x008000};
-
 }  // namespace
 
 bool TLineSeries::Holds(const StoredRun& run, double x, double y, std::string_view label,
@@ -28,20 +24,11 @@ bool TLineSeries::Holds(const StoredRun& run, double x, double y, std::string_vi
 }
 
 // Every point of a run has the same x, so walking back point by point past every x that is
-// greater (or less, for descending) stops at a run boundary: walking back run by run gives the
-// same place at a cost in runs, not points.
+// greater stops at a run boundary: walking back run by run gives the same place at a cost in
+// runs, not points.
 int TLineSeries::BoundaryBefore(double x) const {
     int run = static_cast<int>(runs_.size());
-    switch (XValues.Order) {
-        case loAscending:
-            while (run > 0 && runs_[run - 1].x > x) --run;
-            break;
-        case loDescending:
-            while (run > 0 && runs_[run - 1].x < x) --run;
-            break;
-        case loNone:
-            break;
-    }
+    while (run > 0 && runs_[run - 1].x > x) --run;
     return run;
 }
 
@@ -66,7 +53,7 @@ int TLineSeries::AddPoint(double x, double y, std::string_view label, TColor col
     }
     for (auto it = runs_.begin() + grown; it != runs_.end(); ++it) ++it->end;
 
-    if (Active && repaintRequest_) repaintRequest_();
+    if (repaintRequest_) repaintRequest_();
     return index;
 }
 
@@ -90,9 +77,7 @@ std::string_view TLineSeries::Label(int index) const {
 
 TColor TLineSeries::ValueColor(int index) const {
     const TColor own = PointColor(index);
-    if (own != SeriesOwnColor) return own;
-    if (ColorEachPoint) return kEachPointPalette[static_cast<std::size_t>(index) % 8];
-    return SeriesColor;
+    return own != SeriesOwnColor ? own : SeriesColor;
 }
 
 int TLineSeries::RunCount() const { return static_cast<int>(runs_.size()); }

@@ -9,12 +9,22 @@
 #include <vector>
 
 #include "chart/colors.h"
-#include "chart/series_settings.h"
 
 namespace chart {
 
-// A line series: its settings as plain members, and its points as four parallel lists (x, y,
-// colour, label) read by index, where the index of a point is its place in the list order.
+// The marker drawn at every point of a series: a square outlined in black and filled with the
+// point's colour. HorizSize and VertSize are the pixels it reaches left and right of the point
+// and above and below it, so it is (2 * HorizSize + 1) x (2 * VertSize + 1) pixels.
+// InflateMargins widens the automatic axis ranges so that a marker at the edge of the data stays
+// inside the plotting area.
+struct SeriesPointer {
+    int HorizSize = 4;
+    int VertSize = 4;
+    bool InflateMargins = true;
+};
+
+// A line series: its colour and marker, and its points as four parallel lists (x, y, colour,
+// label) read by index, where the index of a point is its place in x order.
 //
 // The points are stored as runs of equal consecutive points (same x and y bits, same colour,
 // same label) with a count, so a series that is given the same points again and again costs
@@ -22,26 +32,15 @@ namespace chart {
 // setting does not repaint by itself: the owner calls update() on the chart.
 class TLineSeries {
 public:
-    TColor SeriesColor = clRed;
-    std::string Title;  // the series' text in a legend that lists series
-    TSeriesMarks Marks;
-    TSeriesPointer Pointer;
-    TChartValueList XValues{"X", 1.0, false, loAscending};
-    TChartValueList YValues{"Y", 1.0, false, loNone};
-    // The display format of values in the legend and the marks. The chart writes values with
-    // numtext::FormatValue, which is this format; other format strings are not interpreted.
-    std::string ValueFormat = "#,##0.###";
-    bool Active = true;
-    bool ShowInLegend = true;
-    bool ColorEachPoint = false;  // points without a colour of their own take one of a palette
-    bool Dark3D = true;           // no effect on a flat chart
+    TColor SeriesColor = clRed;  // of the line and of every point without a colour of its own
+    SeriesPointer Pointer;
 
-    // Adds a point and gives the index at which it now stands. Under XValues.Order loAscending
-    // the point goes after the last point, counted from the end, whose x is not greater than the
-    // new x (so after all points of equal x), or at the front if every x is greater; loDescending
-    // mirrors that with "not less"; loNone appends. Comparisons are those of double, so a NaN x
-    // never walks back. Asks for a repaint, when the series is Active, and draws nothing. Raises
-    // std::length_error when the count would pass the largest int, and std::bad_alloc.
+    // Adds a point and gives the index at which it now stands. The x values keep the order
+    // loAscending: the point goes after the last point, counted from the end, whose x is not
+    // greater than the new x (so after all points of equal x), or at the front if every x is
+    // greater. Comparisons are those of double, so a NaN x never walks back. Asks for a repaint
+    // and draws nothing. Raises std::length_error when the count would pass the largest int, and
+    // std::bad_alloc.
     int AddPoint(double x, double y, std::string_view label, TColor color);
 
     int Count() const;
@@ -52,8 +51,7 @@ public:
     // Valid until the series is destroyed.
     std::string_view Label(int index) const;
 
-    // The colour a point is drawn in: its own, else a palette colour under ColorEachPoint,
-    // else SeriesColor.
+    // The colour a point is drawn in: its own, else SeriesColor.
     TColor ValueColor(int index) const;
 
     // A run of equal consecutive points: indices first .. first + count - 1.
@@ -72,7 +70,7 @@ public:
     // Bytes the point storage holds on the heap, for measuring.
     std::size_t StorageBytes() const;
 
-    // Called after every AddPoint of an Active series; the chart sets it to its update().
+    // Called after every AddPoint; the chart sets it to its update().
     void SetRepaintRequest(std::function<void()> request);
 
 private:

@@ -8,25 +8,18 @@
 namespace plot {
 
 chart::TLineSeries& ConfigureChart1(chart::TChart& chart) {
-    chart.Title.Text = QStringList{QStringLiteral("y=sin(x)-0.5")};
-    chart.View3D = false;
-    chart.BackWall.Brush.Style = chart::bsClear;
-    chart.BackWall.Brush.Color = chart::clWhite;
+    // Drawn flat (View3D off), with a plotting area that is not filled (BackWall.Brush.Style
+    // bsClear), which is all the chart ever draws.
+    chart.Title.Text = QStringLiteral("y=sin(x)-0.5");
 
     auto series = std::make_unique<chart::TLineSeries>();
+    // Without value marks (Marks.Visible off) and with a marker at every point (Pointer.Visible
+    // on), in x order (XValues.Order loAscending), which is how the series always draws and keeps
+    // its points.
     series->SeriesColor = chart::clRed;
-    series->Marks.Visible = false;
-    series->Marks.ArrowLength = 8;
-    series->Dark3D = false;
-    series->Pointer.Visible = true;
-    series->Pointer.Style = chart::psRectangle;
     series->Pointer.HorizSize = 1;
     series->Pointer.VertSize = 1;
-    series->Pointer.Draw3D = false;
-    series->Pointer.Dark3D = false;
     series->Pointer.InflateMargins = true;
-    series->XValues = {"X", 1.0, false, chart::loAscending};
-    series->YValues = {"Y", 1.0, false, chart::loNone};
     return chart.AddSeries(std::move(series));
 }
 

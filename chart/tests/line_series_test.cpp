@@ -55,14 +55,12 @@ TEST(AddPoint, PlacesByTheWalkBackRule) {
         {"a smaller x before the first larger x", {1, 2, 4, 5}, 3, 2},
         {"an equal x after all its equals", {1, 2, 2, 2, 5}, 2, 4},
         {"the smallest x at the front", {1, 2, 3}, 0, 0},
-        {"after the last not-greater x of an unsorted list", {5, 1, 7, 3, 9}, 4, 4},
         {"a NaN x never walks back", {1, 2, 3}, std::nan(""), 3},
+        {"no walk back past a NaN, which is not greater", {1, std::nan("")}, 0.5, 2},
     };
     for (const Case& c : cases) {
         TLineSeries series;
-        series.XValues.Order = loNone;
         for (double x : c.before) series.AddPoint(x, 0, {}, SeriesOwnColor);
-        series.XValues.Order = loAscending;
         EXPECT_EQ(series.AddPoint(c.x, 1, {}, SeriesOwnColor), c.index) << c.what;
         EXPECT_EQ(series.YValue(c.index), 1) << c.what;
     }
@@ -74,13 +72,9 @@ struct NaiveSeries {
     std::vector<TColor> color;
     std::vector<std::string> label;
 
-    int Add(TChartListOrder order, double px, double py, const std::string& plabel, TColor pcolor) {
+    int Add(double px, double py, const std::string& plabel, TColor pcolor) {
         std::size_t at = x.size();
-        if (order == loAscending) {
-            while (at > 0 && x[at - 1] > px) --at;
-        } else if (order == loDescending) {
-            while (at > 0 && x[at - 1] < px) --at;
-        }
+        while (at > 0 && x[at - 1] > px) --at;
         const auto offset = static_cast<std::ptrdiff_t>(at);
         x.insert(x.begin() + offset, px);
         y.insert(y.begin() + offset, py);
@@ -96,7 +90,8 @@ bool SameBits(double a, double b) {
 
 TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
     // Few distinct values, so runs form, merge on either side and get split by new points; the
-    // two zeros and NaN test that runs keep values apart by their bits, not by ==.
+    // two zeros and NaN test that runs keep values apart by their bits, not by ==, and a NaN x
+    // leaves the list unsorted for the walk back to cope with.
     const double values[] = {-1.0, -0.0, 0.0, 0.5, 1.0, std::numeric_limits<double>::quiet_NaN()};
     const TColor colors[] = {SeriesOwnColor, clBlue};
     const std::string labels[] = {"", "a", "a longer label than fits a short string"};
@@ -104,19 +99,13 @@ TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
     for (int sequence = 0; sequence < 200; ++sequence) {
         TLineSeries series;
         NaiveSeries naive;
-        // Half the sequences keep ascending order; the rest switch order now and then, which
-        // leaves the lists unsorted for the walk back to cope with.
-        const bool mixedOrders = sequence % 2 == 1;
         const int length = 1 + static_cast<int>(random() % 120);
         for (int n = 0; n < length; ++n) {
-            if (mixedOrders && random() % 8 == 0) {
-                series.XValues.Order = static_cast<TChartListOrder>(random() % 3);
-            }
             const double x = values[random() % (sequence < 100 ? 3 : 6)];
             const double y = values[random() % 2];
             const std::string& label = labels[random() % 8 == 0 ? 1 + random() % 2 : 0];
             const TColor color = colors[random() % 6 == 0 ? 1 : 0];
-            const int expected = naive.Add(series.XValues.Order, x, y, label, color);
+            const int expected = naive.Add(x, y, label, color);
             ASSERT_EQ(series.AddPoint(x, y, label, color), expected)
                 << "sequence " << sequence << ", point " << n;
         }
@@ -139,16 +128,6 @@ TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
     }
 }
 
-TEST(AddPoint, DescendingOrderMirrorsTheRule) {
-    TLineSeries series;
-    series.XValues.Order = loDescending;
-    EXPECT_EQ(series.AddPoint(3, 0, {}, SeriesOwnColor), 0);
-    EXPECT_EQ(series.AddPoint(1, 0, {}, SeriesOwnColor), 1);
-    EXPECT_EQ(series.AddPoint(2, 0, {}, SeriesOwnColor), 1);
-    EXPECT_EQ(series.AddPoint(3, 1, {}, SeriesOwnColor), 1);
-    EXPECT_EQ(series.AddPoint(9, 0, {}, SeriesOwnColor), 0);
-}
-
 TEST(AddPoint, RepeatedSolvesCostNoMoreStorage) {
     TLineSeries series;
     AddSamples(series);
@@ -163,14 +142,11 @@ TEST(AddPoint, RepeatedSolvesCostNoMoreStorage) {
     EXPECT_EQ(series.XValue(100'000), kSamples[1].x);
 }
 
-TEST(AddPoint, AsksForOneRepaintPerPointWhileActive) {
+TEST(AddPoint, AsksForOneRepaintPerPoint) {
     TLineSeries series;
     int requests = 0;
     series.SetRepaintRequest([&requests] { ++requests; });
     AddSamples(series);
-    EXPECT_EQ(requests, 11);
-    series.Active = false;
-    series.AddPoint(2, 2, {}, SeriesOwnColor);
     EXPECT_EQ(requests, 11);
 }
 
@@ -183,9 +159,6 @@ TEST(ValueColor, OwnColourElseSeriesColour) {
     EXPECT_EQ(series.ValueColor(0), clRed);
     EXPECT_EQ(series.ValueColor(1), clBlue);
     EXPECT_EQ(series.ValueColor(2), clRed);
-    series.ColorEachPoint = true;
-    EXPECT_NE(series.ValueColor(0), series.ValueColor(2));
-    EXPECT_EQ(series.ValueColor(1), clBlue);
 }
 
 }  // namespace
