@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "chart/chart_settings.h"
-#include "chart/colors.h"
 #include "chart/legend_settings.h"
 #include "chart/line_series.h"
 
@@ -38,7 +37,6 @@ public:
     TChartLegend Legend;
     TChartAxis LeftAxis;
     TChartAxis BottomAxis;
-    TColor Color = clBtnFace;  // the chart's own background
 
     // Where everything goes at the widget's present size, as paintEvent draws it.
     TChartLayout Layout() const;

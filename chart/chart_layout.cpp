@@ -109,8 +109,8 @@ void LayoutLegend(const TChart& chart, const QFontMetricsF& metrics, qreal plotB
 
     qreal widest = 0;
     for (int index = 0; index < rows; ++index) {
-        layout.legendRows.push_back(
-            {QString::fromStdString(LegendText(series, index)), series.ValueColor(index), &series});
+        layout.legendRows.push_back({QString::fromStdString(LegendText(series, index)),
+                                     series.DrawnColor(series.Color(index)), &series});
         widest = std::max(widest, metrics.horizontalAdvance(layout.legendRows.back().text));
     }
     const qreal width =

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "chart/axis_scale.h"
-#include "chart/colors.h"
 #include "chart/line_series.h"
 
 namespace chart {
@@ -16,7 +15,7 @@ class TChart;
 
 struct TLegendRow {
     QString text;
-    TColor color;               // the colour sample's
+    Rgb color;                  // the colour sample's
     const TLineSeries* series;  // whose line and marker the sample shows
 };
 

@@ -5,7 +5,6 @@
 
 #include "chart/chart.h"
 #include "chart/clip_segment.h"
-#include "chart/to_qcolor.h"
 #include "numtext/format_value.h"
 
 namespace chart {
@@ -15,6 +14,17 @@ namespace {
 qreal Snap(double pixel) { return std::floor(pixel + 0.5); }
 
 QString ValueText(double value) { return QString::fromStdString(numtext::FormatValue(value)); }
+
+QColor ToQColor(Rgb color) { return QColor(color.red, color.green, color.blue); }
+
+// The colours that the chart's defaults give it. The background and its bevel are the desktop's
+// button face, light and shadow, as for any raised control.
+const QColor kTitleColor(0, 0, 255);
+const QColor kGridColor(128, 128, 128);  // drawn dotted
+const QColor kLineColor(Qt::black);      // frame, axes, ticks, marker outlines, the legend's frame
+const QColor kTextColor(Qt::black);
+const QColor kLegendColor(Qt::white);
+const QColor kShadowColor(Qt::black);
 
 class Painter {
 public:
@@ -33,33 +43,37 @@ public:
     }
 
 private:
-    QColor Color(TColor color) const { return ToQColor(color, palette_); }
+    QColor Palette(QPalette::ColorRole role) const {
+        return palette_.color(QPalette::Active, role);
+    }
 
     // A pixel-exact filled rectangle, given by its first column and row and its size in pixels.
-    void Fill(qreal x, qreal y, qreal w, qreal h, TColor color) {
-        if (w > 0 && h > 0) p_.fillRect(QRectF(x, y, w, h), Color(color));
+    void Fill(qreal x, qreal y, qreal w, qreal h, const QColor& color) {
+        if (w > 0 && h > 0) p_.fillRect(QRectF(x, y, w, h), color);
     }
 
     // Every other pixel, starting at the first, from (x, y) over `length` pixels.
-    void Dotted(qreal x, qreal y, qreal length, bool vertical, TColor color) {
+    void Dotted(qreal x, qreal y, qreal length, bool vertical, const QColor& color) {
         QVector<QRectF> dots;
         for (qreal d = 0; d < length; d += 2) {
             dots.append(vertical ? QRectF(x, y + d, 1, 1) : QRectF(x + d, y, 1, 1));
         }
         p_.setPen(Qt::NoPen);
-        p_.setBrush(Color(color));
+        p_.setBrush(color);
         p_.drawRects(dots);
         p_.setBrush(Qt::NoBrush);
     }
 
     void Background() {
         const QRectF& b = layout_.bounds;
-        Fill(b.left(), b.top(), b.width(), b.height(), chart_.Color);
+        Fill(b.left(), b.top(), b.width(), b.height(), Palette(QPalette::Button));
         // A raised bevel: light above and left, shadow below and right.
-        Fill(b.left(), b.top(), b.width() - 1, 1, clBtnHighlight);
-        Fill(b.left(), b.top(), 1, b.height() - 1, clBtnHighlight);
-        Fill(b.left(), b.bottom() - 1, b.width(), 1, clBtnShadow);
-        Fill(b.right() - 1, b.top(), 1, b.height(), clBtnShadow);
+        const QColor light = Palette(QPalette::Light);
+        const QColor shadow = Palette(QPalette::Dark);
+        Fill(b.left(), b.top(), b.width() - 1, 1, light);
+        Fill(b.left(), b.top(), 1, b.height() - 1, light);
+        Fill(b.left(), b.bottom() - 1, b.width(), 1, shadow);
+        Fill(b.right() - 1, b.top(), 1, b.height(), shadow);
     }
 
     void PlottingArea() {
@@ -68,41 +82,41 @@ private:
         // Not filled: the chart's background shows through.
         for (double tick : layout_.xTicks) {
             const qreal x = Snap(layout_.x.ToPixel(tick));
-            if (x > l && x < r) Dotted(x, t + 1, b - t - 1, true, chart_.BottomAxis.GridColor);
+            if (x > l && x < r) Dotted(x, t + 1, b - t - 1, true, kGridColor);
         }
         for (double tick : layout_.yTicks) {
             const qreal y = Snap(layout_.y.ToPixel(tick));
-            if (y > t && y < b) Dotted(l + 1, y, r - l - 1, false, chart_.LeftAxis.GridColor);
+            if (y > t && y < b) Dotted(l + 1, y, r - l - 1, false, kGridColor);
         }
-        Fill(l, t, r - l + 1, 1, clBlack);
-        Fill(l, b, r - l + 1, 1, clBlack);
-        Fill(l, t, 1, b - t + 1, clBlack);
-        Fill(r, t, 1, b - t + 1, clBlack);
+        Fill(l, t, r - l + 1, 1, kLineColor);
+        Fill(l, b, r - l + 1, 1, kLineColor);
+        Fill(l, t, 1, b - t + 1, kLineColor);
+        Fill(r, t, 1, b - t + 1, kLineColor);
     }
 
     void Axes() {
         const QRectF& plot = layout_.plot;
         const qreal l = plot.left(), t = plot.top(), r = plot.right(), b = plot.bottom();
         const qreal h = layout_.lineHeight;
-        p_.setPen(Qt::black);
+        p_.setPen(kTextColor);
         const TChartAxis& left = chart_.LeftAxis;
         // The axis line grows outwards from the frame, so it never covers a marker.
-        Fill(l - left.AxisWidth + 1, t, left.AxisWidth, b - t + 1, left.AxisColor);
+        Fill(l - left.AxisWidth + 1, t, left.AxisWidth, b - t + 1, kLineColor);
         const qreal tickRight = l - left.AxisWidth + 1;
         for (double tick : layout_.yTicks) {
             const qreal y = Snap(layout_.y.ToPixel(tick));
             if (y < t || y > b) continue;
-            Fill(tickRight - left.TickLength, y, left.TickLength, 1, left.AxisColor);
+            Fill(tickRight - left.TickLength, y, left.TickLength, 1, kLineColor);
             const QRectF box(0, y - h / 2, tickRight - left.TickLength - 2, h);
             p_.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueText(tick));
         }
         const TChartAxis& bottom = chart_.BottomAxis;
-        Fill(l - left.AxisWidth + 1, b, r - l + left.AxisWidth, bottom.AxisWidth, bottom.AxisColor);
+        Fill(l - left.AxisWidth + 1, b, r - l + left.AxisWidth, bottom.AxisWidth, kLineColor);
         const qreal tickTop = b + bottom.AxisWidth;
         for (double tick : layout_.xTicks) {
             const qreal x = Snap(layout_.x.ToPixel(tick));
             if (x < l || x > r) continue;
-            Fill(x, tickTop, 1, bottom.TickLength, bottom.AxisColor);
+            Fill(x, tickTop, 1, bottom.TickLength, kLineColor);
             const QRectF box(x - 100, tickTop + bottom.TickLength + 1, 201, h);
             p_.drawText(box, Qt::AlignHCenter | Qt::AlignTop, ValueText(tick));
         }
@@ -110,15 +124,15 @@ private:
 
     void Title() {
         if (layout_.title.isEmpty()) return;
-        p_.setPen(Color(chart_.Title.Color));
+        p_.setPen(kTitleColor);
         p_.drawText(layout_.title, Qt::AlignHCenter | Qt::AlignVCenter, chart_.Title.Text);
     }
 
     // The outline is one pixel of the marker's pen around the point's colour.
-    void Marker(const TLineSeries& series, qreal x, qreal y, TColor color) {
+    void Marker(const TLineSeries& series, qreal x, qreal y, const QColor& color) {
         const qreal hs = series.Pointer.HorizSize;
         const qreal vs = series.Pointer.VertSize;
-        Fill(x - hs, y - vs, 2 * hs + 1, 2 * vs + 1, clBlack);
+        Fill(x - hs, y - vs, 2 * hs + 1, 2 * vs + 1, kLineColor);
         Fill(x - hs + 1, y - vs + 1, 2 * hs - 1, 2 * vs - 1, color);
     }
 
@@ -140,7 +154,7 @@ private:
             Segment segment{previous.x(), previous.y(), point.x(), point.y()};
             if (havePrevious && ClipSegment(segment, l - 1, t - 1, r + 1, b + 1)) {
                 // Half a pixel in: an aliased one-pixel line then covers the points' own pixels.
-                p_.setPen(QPen(Color(series.ValueColor(run.first)), 1));
+                p_.setPen(QPen(ToQColor(series.DrawnColor(run.color)), 1));
                 p_.drawLine(QPointF(segment.x1 + 0.5, segment.y1 + 0.5),
                             QPointF(segment.x2 + 0.5, segment.y2 + 0.5));
             }
@@ -155,20 +169,18 @@ private:
             if (!(x + reachX >= l && x - reachX <= r && y + reachY >= t && y - reachY <= b)) {
                 continue;
             }
-            Marker(series, x, y, series.ValueColor(run.first + run.count - 1));
+            Marker(series, x, y, ToQColor(series.DrawnColor(run.color)));
         }
         p_.restore();
     }
 
     void Legend() {
         if (!layout_.legendVisible) return;
-        const TChartLegend& legend = chart_.Legend;
         const QRectF& box = layout_.legendBox;
-        const qreal shadow = legend.ShadowSize;
-        Fill(box.left() + shadow, box.top() + shadow, box.width(), box.height(),
-             legend.ShadowColor);
-        Fill(box.left(), box.top(), box.width(), box.height(), legend.FrameColor);
-        Fill(box.left() + 1, box.top() + 1, box.width() - 2, box.height() - 2, legend.Color);
+        const qreal shadow = chart_.Legend.ShadowSize;
+        Fill(box.left() + shadow, box.top() + shadow, box.width(), box.height(), kShadowColor);
+        Fill(box.left(), box.top(), box.width(), box.height(), kLineColor);
+        Fill(box.left() + 1, box.top() + 1, box.width() - 2, box.height() - 2, kLegendColor);
 
         const qreal pad = layout_.legendPadding;
         const qreal rowHeight = layout_.legendRowHeight;
@@ -178,9 +190,10 @@ private:
             const TLegendRow& row = layout_.legendRows[k];
             const qreal top = box.top() + pad + static_cast<qreal>(k) * rowHeight;
             const qreal middle = std::floor(top + rowHeight / 2);
-            Fill(box.left() + pad, middle, sample, 1, row.color);
-            Marker(*row.series, std::floor(box.left() + pad + sample / 2), middle, row.color);
-            p_.setPen(Qt::black);
+            const QColor color = ToQColor(row.color);
+            Fill(box.left() + pad, middle, sample, 1, color);
+            Marker(*row.series, std::floor(box.left() + pad + sample / 2), middle, color);
+            p_.setPen(kTextColor);
             p_.drawText(QRectF(textLeft, top, box.right() - textLeft, rowHeight),
                         Qt::AlignLeft | Qt::AlignVCenter, row.text);
         }

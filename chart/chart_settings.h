@@ -2,14 +2,11 @@
 
 #include <QString>
 
-#include "chart/colors.h"
-
 namespace chart {
 
 // The title: one line of text, centred above the plotting area; none while the text is empty.
 struct TChartTitle {
     QString Text;
-    TColor Color = clBlue;
 };
 
 // An axis scales itself to the data while Automatic; zooming and panning turn that off and set
@@ -19,8 +16,6 @@ struct TChartAxis {
     double Minimum = 0.0;
     double Maximum = 0.0;
     int AxisWidth = 2;
-    TColor AxisColor = clBlack;
-    TColor GridColor = clGray;  // drawn dotted
     int TickLength = 4;
 };
 

@@ -18,7 +18,7 @@ bool SameBits(double a, double b) {
 }  // namespace
 
 bool TLineSeries::Holds(const StoredRun& run, double x, double y, std::string_view label,
-                        TColor color) const {
+                        PointColor color) const {
     return SameBits(run.x, x) && SameBits(run.y, y) && run.color == color &&
            LabelText(run.label) == label;
 }
@@ -32,7 +32,7 @@ int TLineSeries::BoundaryBefore(double x) const {
     return run;
 }
 
-int TLineSeries::AddPoint(double x, double y, std::string_view label, TColor color) {
+int TLineSeries::AddPoint(double x, double y, std::string_view label, PointColor color) {
     if (Count() == std::numeric_limits<int>::max()) {
         throw std::length_error("TLineSeries: too many points");
     }
@@ -69,15 +69,10 @@ double TLineSeries::XValue(int index) const { return runs_[RunOf(index)].x; }
 
 double TLineSeries::YValue(int index) const { return runs_[RunOf(index)].y; }
 
-TColor TLineSeries::PointColor(int index) const { return runs_[RunOf(index)].color; }
+PointColor TLineSeries::Color(int index) const { return runs_[RunOf(index)].color; }
 
 std::string_view TLineSeries::Label(int index) const {
     return LabelText(runs_[RunOf(index)].label);
-}
-
-TColor TLineSeries::ValueColor(int index) const {
-    const TColor own = PointColor(index);
-    return own != SeriesOwnColor ? own : SeriesColor;
 }
 
 int TLineSeries::RunCount() const { return static_cast<int>(runs_.size()); }

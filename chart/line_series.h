@@ -4,13 +4,25 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "chart/colors.h"
-
 namespace chart {
+
+// A colour by its red, green and blue parts, 0 to 255 each.
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(Rgb, Rgb) = default;
+};
+
+// A point's colour as the series stores it: a colour of its own, or SeriesOwnColor, which means
+// that it has none and is drawn in its series' SeriesColor.
+using PointColor = std::optional<Rgb>;
+inline constexpr PointColor SeriesOwnColor = std::nullopt;
 
 // The marker drawn at every point of a series: a square outlined in black and filled with the
 // point's colour. HorizSize and VertSize are the pixels it reaches left and right of the point
@@ -32,7 +44,7 @@ struct SeriesPointer {
 // setting does not repaint by itself: the owner calls update() on the chart.
 class TLineSeries {
 public:
-    TColor SeriesColor = clRed;  // of the line and of every point without a colour of its own
+    Rgb SeriesColor{255, 0, 0};  // of the line and of every point without a colour of its own
     SeriesPointer Pointer;
 
     // Adds a point and gives the index at which it now stands. The x values keep the order
@@ -41,24 +53,24 @@ public:
     // greater. Comparisons are those of double, so a NaN x never walks back. Asks for a repaint
     // and draws nothing. Raises std::length_error when the count would pass the largest int, and
     // std::bad_alloc.
-    int AddPoint(double x, double y, std::string_view label, TColor color);
+    int AddPoint(double x, double y, std::string_view label, PointColor color);
 
     int Count() const;
     // The four lists by index, 0 <= index < Count(); O(log of the number of runs).
     double XValue(int index) const;
     double YValue(int index) const;
-    TColor PointColor(int index) const;  // as stored: SeriesOwnColor if it has none of its own
+    PointColor Color(int index) const;  // as stored: SeriesOwnColor if it has none of its own
     // Valid until the series is destroyed.
     std::string_view Label(int index) const;
 
-    // The colour a point is drawn in: its own, else SeriesColor.
-    TColor ValueColor(int index) const;
+    // The colour a point with this stored colour is drawn in: its own, else SeriesColor.
+    Rgb DrawnColor(const PointColor& stored) const { return stored.value_or(SeriesColor); }
 
     // A run of equal consecutive points: indices first .. first + count - 1.
     struct Run {
         double x;
         double y;
-        TColor color;
+        PointColor color;
         std::string_view label;
         int first;
         int count;
@@ -77,13 +89,13 @@ private:
     struct StoredRun {
         double x;
         double y;
-        TColor color;
+        PointColor color;
         std::uint32_t label;  // 0: empty; k: labels_[k - 1]
         std::int32_t end;     // one past the index of the run's last point
     };
 
     bool Holds(const StoredRun& run, double x, double y, std::string_view label,
-               TColor color) const;
+               PointColor color) const;
     int BoundaryBefore(double x) const;
     std::string_view LabelText(std::uint32_t label) const;
 

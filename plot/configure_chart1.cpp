@@ -16,7 +16,7 @@ chart::TLineSeries& ConfigureChart1(chart::TChart& chart) {
     // Without value marks (Marks.Visible off) and with a marker at every point (Pointer.Visible
     // on), in x order (XValues.Order loAscending), which is how the series always draws and keeps
     // its points.
-    series->SeriesColor = chart::clRed;
+    series->SeriesColor = chart::Rgb{255, 0, 0};  // clRed
     series->Pointer.HorizSize = 1;
     series->Pointer.VertSize = 1;
     series->Pointer.InflateMargins = true;

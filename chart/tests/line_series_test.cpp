@@ -36,7 +36,7 @@ TEST(AddPoint, FirstSolveAppendsSecondPutsEachAfterItsEqual) {
     for (int index = 0; index < 33; ++index) {
         EXPECT_EQ(series.XValue(index), kSamples[index / 3].x) << index;
         EXPECT_EQ(series.YValue(index), kSamples[index / 3].y) << index;
-        EXPECT_EQ(series.PointColor(index), SeriesOwnColor);
+        EXPECT_EQ(series.Color(index), SeriesOwnColor);
         EXPECT_TRUE(series.Label(index).empty());
     }
 }
@@ -69,10 +69,10 @@ TEST(AddPoint, PlacesByTheWalkBackRule) {
 // The plain four lists and the walk back point by point, to hold the run storage against.
 struct NaiveSeries {
     std::vector<double> x, y;
-    std::vector<TColor> color;
+    std::vector<PointColor> color;
     std::vector<std::string> label;
 
-    int Add(double px, double py, const std::string& plabel, TColor pcolor) {
+    int Add(double px, double py, const std::string& plabel, PointColor pcolor) {
         std::size_t at = x.size();
         while (at > 0 && x[at - 1] > px) --at;
         const auto offset = static_cast<std::ptrdiff_t>(at);
@@ -93,7 +93,7 @@ TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
     // two zeros and NaN test that runs keep values apart by their bits, not by ==, and a NaN x
     // leaves the list unsorted for the walk back to cope with.
     const double values[] = {-1.0, -0.0, 0.0, 0.5, 1.0, std::numeric_limits<double>::quiet_NaN()};
-    const TColor colors[] = {SeriesOwnColor, clBlue};
+    const PointColor colors[] = {SeriesOwnColor, Rgb{0, 0, 255}};
     const std::string labels[] = {"", "a", "a longer label than fits a short string"};
     std::mt19937 random(12345);
     for (int sequence = 0; sequence < 200; ++sequence) {
@@ -104,7 +104,7 @@ TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
             const double x = values[random() % (sequence < 100 ? 3 : 6)];
             const double y = values[random() % 2];
             const std::string& label = labels[random() % 8 == 0 ? 1 + random() % 2 : 0];
-            const TColor color = colors[random() % 6 == 0 ? 1 : 0];
+            const PointColor color = colors[random() % 6 == 0 ? 1 : 0];
             const int expected = naive.Add(x, y, label, color);
             ASSERT_EQ(series.AddPoint(x, y, label, color), expected)
                 << "sequence " << sequence << ", point " << n;
@@ -114,7 +114,7 @@ TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
             const auto at = static_cast<std::size_t>(i);
             ASSERT_TRUE(SameBits(series.XValue(i), naive.x[at])) << sequence << " @" << i;
             ASSERT_TRUE(SameBits(series.YValue(i), naive.y[at])) << sequence << " @" << i;
-            ASSERT_EQ(series.PointColor(i), naive.color[at]) << sequence << " @" << i;
+            ASSERT_EQ(series.Color(i), naive.color[at]) << sequence << " @" << i;
             ASSERT_EQ(series.Label(i), naive.label[at]) << sequence << " @" << i;
         }
         // Runs are maximal: two neighbours never hold the same point.
@@ -150,15 +150,16 @@ TEST(AddPoint, AsksForOneRepaintPerPoint) {
     EXPECT_EQ(requests, 11);
 }
 
-TEST(ValueColor, OwnColourElseSeriesColour) {
+TEST(DrawnColor, OwnColourElseSeriesColour) {
     TLineSeries series;
-    series.SeriesColor = clRed;
+    series.SeriesColor = Rgb{255, 0, 0};
+    const Rgb blue{0, 0, 255};
     series.AddPoint(0, 0, {}, SeriesOwnColor);
-    series.AddPoint(1, 0, {}, clBlue);
+    series.AddPoint(1, 0, {}, blue);
     series.AddPoint(2, 0, {}, SeriesOwnColor);
-    EXPECT_EQ(series.ValueColor(0), clRed);
-    EXPECT_EQ(series.ValueColor(1), clBlue);
-    EXPECT_EQ(series.ValueColor(2), clRed);
+    EXPECT_EQ(series.DrawnColor(series.Color(0)), series.SeriesColor);
+    EXPECT_EQ(series.DrawnColor(series.Color(1)), blue);
+    EXPECT_EQ(series.DrawnColor(series.Color(2)), series.SeriesColor);
 }
 
 }  // namespace
