@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
-#include "chart/chart_settings.h"
-#include "chart/legend_settings.h"
+#include "chart/chart_geometry.h"
 #include "chart/line_series.h"
 
 namespace chart {
-
-struct TChartLayout;
 
 // A flat line chart: a title, the left and bottom axes around a framed plotting area that is not
 // filled, the line series, and a legend of the values of the first series. It owns its series and
@@ -26,6 +24,7 @@ public:
     explicit TChart(QWidget* parent = nullptr);
     ~TChart() override;
 
+    // The chart's list of series, by index.
     int SeriesCount() const;
     // Raises std::out_of_range for an index outside 0 .. SeriesCount() - 1; never null.
     TLineSeries* Series(int index);
@@ -33,13 +32,14 @@ public:
     // Takes the series, makes its additions repaint this chart, and gives it back.
     TLineSeries& AddSeries(std::unique_ptr<TLineSeries> series);
 
-    TChartTitle Title;
-    TChartLegend Legend;
-    TChartAxis LeftAxis;
-    TChartAxis BottomAxis;
+    // The title: one line of text, centred above the plotting area; none while it is empty.
+    struct {
+        QString Text;
+    } Title;
+    ChartLegend Legend;
 
     // Where everything goes at the widget's present size, as paintEvent draws it.
-    TChartLayout Layout() const;
+    ChartGeometry Geometry() const;
 
     QSize sizeHint() const override;
 
@@ -56,6 +56,8 @@ private:
     void PanBy(QPointF delta);
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
+    ChartAxis leftAxis_;
+    ChartAxis bottomAxis_;
     Drag drag_ = Drag::None;
     QPointF dragStart_;
     QPointF dragNow_;

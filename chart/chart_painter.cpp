@@ -10,10 +10,9 @@
 namespace chart {
 namespace {
 
-// Points land on whole pixels, as markers and lines of one pixel need them to stay crisp.
-qreal Snap(double pixel) { return std::floor(pixel + 0.5); }
-
 QString ValueText(double value) { return QString::fromStdString(numtext::FormatValue(value)); }
+
+QRectF ToQRectF(const Box& box) { return QRectF(box.left, box.top, box.width, box.height); }
 
 QColor ToQColor(Rgb color) { return QColor(color.red, color.green, color.blue); }
 
@@ -28,8 +27,8 @@ const QColor kShadowColor(Qt::black);
 
 class Painter {
 public:
-    Painter(QPainter& painter, const TChart& chart, const TChartLayout& layout)
-        : p_(painter), chart_(chart), layout_(layout), palette_(chart.palette()) {}
+    Painter(QPainter& painter, const TChart& chart, const ChartGeometry& geometry)
+        : p_(painter), chart_(chart), g_(geometry), palette_(chart.palette()) {}
 
     void Paint() {
         p_.setRenderHint(QPainter::Antialiasing, false);
@@ -65,27 +64,26 @@ private:
     }
 
     void Background() {
-        const QRectF& b = layout_.bounds;
-        Fill(b.left(), b.top(), b.width(), b.height(), Palette(QPalette::Button));
+        const Box& b = g_.bounds;
+        Fill(b.left, b.top, b.width, b.height, Palette(QPalette::Button));
         // A raised bevel: light above and left, shadow below and right.
         const QColor light = Palette(QPalette::Light);
         const QColor shadow = Palette(QPalette::Dark);
-        Fill(b.left(), b.top(), b.width() - 1, 1, light);
-        Fill(b.left(), b.top(), 1, b.height() - 1, light);
-        Fill(b.left(), b.bottom() - 1, b.width(), 1, shadow);
-        Fill(b.right() - 1, b.top(), 1, b.height(), shadow);
+        Fill(b.left, b.top, b.width - 1, 1, light);
+        Fill(b.left, b.top, 1, b.height - 1, light);
+        Fill(b.left, b.Bottom() - 1, b.width, 1, shadow);
+        Fill(b.Right() - 1, b.top, 1, b.height, shadow);
     }
 
     void PlottingArea() {
-        const QRectF& plot = layout_.plot;
-        const qreal l = plot.left(), t = plot.top(), r = plot.right(), b = plot.bottom();
+        const qreal l = g_.plot.left, t = g_.plot.top, r = g_.plot.Right(), b = g_.plot.Bottom();
         // Not filled: the chart's background shows through.
-        for (double tick : layout_.xTicks) {
-            const qreal x = Snap(layout_.x.ToPixel(tick));
+        for (double tick : g_.xTicks) {
+            const qreal x = g_.PixelX(tick);
             if (x > l && x < r) Dotted(x, t + 1, b - t - 1, true, kGridColor);
         }
-        for (double tick : layout_.yTicks) {
-            const qreal y = Snap(layout_.y.ToPixel(tick));
+        for (double tick : g_.yTicks) {
+            const qreal y = g_.PixelY(tick);
             if (y > t && y < b) Dotted(l + 1, y, r - l - 1, false, kGridColor);
         }
         Fill(l, t, r - l + 1, 1, kLineColor);
@@ -95,37 +93,34 @@ private:
     }
 
     void Axes() {
-        const QRectF& plot = layout_.plot;
-        const qreal l = plot.left(), t = plot.top(), r = plot.right(), b = plot.bottom();
-        const qreal h = layout_.lineHeight;
+        const qreal l = g_.plot.left, t = g_.plot.top, r = g_.plot.Right(), b = g_.plot.Bottom();
+        const qreal h = g_.lineHeight;
         p_.setPen(kTextColor);
-        const TChartAxis& left = chart_.LeftAxis;
-        // The axis line grows outwards from the frame, so it never covers a marker.
-        Fill(l - left.AxisWidth + 1, t, left.AxisWidth, b - t + 1, kLineColor);
-        const qreal tickRight = l - left.AxisWidth + 1;
-        for (double tick : layout_.yTicks) {
-            const qreal y = Snap(layout_.y.ToPixel(tick));
+        // The axis lines grow outwards from the frame, so they never cover a marker.
+        Fill(l - kAxisWidth + 1, t, kAxisWidth, b - t + 1, kLineColor);
+        const qreal tickRight = l - kAxisWidth + 1;
+        for (double tick : g_.yTicks) {
+            const qreal y = g_.PixelY(tick);
             if (y < t || y > b) continue;
-            Fill(tickRight - left.TickLength, y, left.TickLength, 1, kLineColor);
-            const QRectF box(0, y - h / 2, tickRight - left.TickLength - 2, h);
+            Fill(tickRight - kTickLength, y, kTickLength, 1, kLineColor);
+            const QRectF box(0, y - h / 2, tickRight - kTickLength - 2, h);
             p_.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueText(tick));
         }
-        const TChartAxis& bottom = chart_.BottomAxis;
-        Fill(l - left.AxisWidth + 1, b, r - l + left.AxisWidth, bottom.AxisWidth, kLineColor);
-        const qreal tickTop = b + bottom.AxisWidth;
-        for (double tick : layout_.xTicks) {
-            const qreal x = Snap(layout_.x.ToPixel(tick));
+        Fill(l - kAxisWidth + 1, b, r - l + kAxisWidth, kAxisWidth, kLineColor);
+        const qreal tickTop = b + kAxisWidth;
+        for (double tick : g_.xTicks) {
+            const qreal x = g_.PixelX(tick);
             if (x < l || x > r) continue;
-            Fill(x, tickTop, 1, bottom.TickLength, kLineColor);
-            const QRectF box(x - 100, tickTop + bottom.TickLength + 1, 201, h);
+            Fill(x, tickTop, 1, kTickLength, kLineColor);
+            const QRectF box(x - 100, tickTop + kTickLength + 1, 201, h);
             p_.drawText(box, Qt::AlignHCenter | Qt::AlignTop, ValueText(tick));
         }
     }
 
     void Title() {
-        if (layout_.title.isEmpty()) return;
+        if (g_.title.Empty()) return;
         p_.setPen(kTitleColor);
-        p_.drawText(layout_.title, Qt::AlignHCenter | Qt::AlignVCenter, chart_.Title.Text);
+        p_.drawText(ToQRectF(g_.title), Qt::AlignHCenter | Qt::AlignVCenter, chart_.Title.Text);
     }
 
     // The outline is one pixel of the marker's pen around the point's colour.
@@ -137,9 +132,8 @@ private:
     }
 
     void Series(const TLineSeries& series) {
-        const QRectF& plot = layout_.plot;
-        const qreal l = plot.left() + 1, t = plot.top() + 1;
-        const qreal r = plot.right() - 1, b = plot.bottom() - 1;
+        const qreal l = g_.plot.left + 1, t = g_.plot.top + 1;
+        const qreal r = g_.plot.Right() - 1, b = g_.plot.Bottom() - 1;
         p_.save();
         p_.setClipRect(QRectF(l, t, r - l + 1, b - t + 1));
         const int runs = series.RunCount();
@@ -150,7 +144,7 @@ private:
         QPointF previous;
         for (int i = 0; i < runs; ++i) {
             const TLineSeries::Run run = series.RunAt(i);
-            const QPointF point(Snap(layout_.x.ToPixel(run.x)), Snap(layout_.y.ToPixel(run.y)));
+            const QPointF point(g_.PixelX(run.x), g_.PixelY(run.y));
             Segment segment{previous.x(), previous.y(), point.x(), point.y()};
             if (havePrevious && ClipSegment(segment, l - 1, t - 1, r + 1, b + 1)) {
                 // Half a pixel in: an aliased one-pixel line then covers the points' own pixels.
@@ -164,8 +158,8 @@ private:
         const qreal reachX = series.Pointer.HorizSize, reachY = series.Pointer.VertSize;
         for (int i = 0; i < runs; ++i) {
             const TLineSeries::Run run = series.RunAt(i);
-            const qreal x = Snap(layout_.x.ToPixel(run.x));
-            const qreal y = Snap(layout_.y.ToPixel(run.y));
+            const qreal x = g_.PixelX(run.x);
+            const qreal y = g_.PixelY(run.y);
             if (!(x + reachX >= l && x - reachX <= r && y + reachY >= t && y - reachY <= b)) {
                 continue;
             }
@@ -175,40 +169,40 @@ private:
     }
 
     void Legend() {
-        if (!layout_.legendVisible) return;
-        const QRectF& box = layout_.legendBox;
+        if (g_.legendRows.empty()) return;
+        const Box& box = g_.legendBox;
         const qreal shadow = chart_.Legend.ShadowSize;
-        Fill(box.left() + shadow, box.top() + shadow, box.width(), box.height(), kShadowColor);
-        Fill(box.left(), box.top(), box.width(), box.height(), kLineColor);
-        Fill(box.left() + 1, box.top() + 1, box.width() - 2, box.height() - 2, kLegendColor);
+        Fill(box.left + shadow, box.top + shadow, box.width, box.height, kShadowColor);
+        Fill(box.left, box.top, box.width, box.height, kLineColor);
+        Fill(box.left + 1, box.top + 1, box.width - 2, box.height - 2, kLegendColor);
 
-        const qreal pad = layout_.legendPadding;
-        const qreal rowHeight = layout_.legendRowHeight;
-        const qreal sample = layout_.legendSampleWidth;
-        const qreal textLeft = box.left() + pad + sample + 4;
-        for (std::size_t k = 0; k < layout_.legendRows.size(); ++k) {
-            const TLegendRow& row = layout_.legendRows[k];
-            const qreal top = box.top() + pad + static_cast<qreal>(k) * rowHeight;
+        const qreal pad = g_.legendPadding;
+        const qreal rowHeight = g_.legendRowHeight;
+        const qreal sample = g_.legendSampleWidth;
+        const qreal textLeft = box.left + pad + sample + 4;
+        for (std::size_t k = 0; k < g_.legendRows.size(); ++k) {
+            const LegendRow& row = g_.legendRows[k];
+            const qreal top = box.top + pad + static_cast<qreal>(k) * rowHeight;
             const qreal middle = std::floor(top + rowHeight / 2);
             const QColor color = ToQColor(row.color);
-            Fill(box.left() + pad, middle, sample, 1, color);
-            Marker(*row.series, std::floor(box.left() + pad + sample / 2), middle, color);
+            Fill(box.left + pad, middle, sample, 1, color);
+            Marker(*g_.legendSeries, std::floor(box.left + pad + sample / 2), middle, color);
             p_.setPen(kTextColor);
-            p_.drawText(QRectF(textLeft, top, box.right() - textLeft, rowHeight),
-                        Qt::AlignLeft | Qt::AlignVCenter, row.text);
+            p_.drawText(QRectF(textLeft, top, box.Right() - textLeft, rowHeight),
+                        Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(row.text));
         }
     }
 
     QPainter& p_;
     const TChart& chart_;
-    const TChartLayout& layout_;
+    const ChartGeometry& g_;
     QPalette palette_;
 };
 
 }  // namespace
 
-void PaintChart(QPainter& painter, const TChart& chart, const TChartLayout& layout) {
-    Painter(painter, chart, layout).Paint();
+void PaintChart(QPainter& painter, const TChart& chart, const ChartGeometry& geometry) {
+    Painter(painter, chart, geometry).Paint();
 }
 
 }  // namespace chart

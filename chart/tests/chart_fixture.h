@@ -4,10 +4,9 @@
 
 #include <QColor>
 #include <QImage>
-#include <cmath>
 
 #include "chart/chart.h"
-#include "chart/chart_layout.h"
+#include "chart/chart_geometry.h"
 #include "chart/line_series.h"
 #include "chart/tests/sample_points.h"
 #include "plot/configure_chart1.h"
@@ -25,9 +24,8 @@ protected:
     QImage Render() { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // Where a value lands, on whole pixels as the chart draws it.
-    static QPoint PixelOf(const chart::TChartLayout& layout, double x, double y) {
-        return {static_cast<int>(std::floor(layout.x.ToPixel(x) + 0.5)),
-                static_cast<int>(std::floor(layout.y.ToPixel(y) + 0.5))};
+    static QPoint PixelOf(const chart::ChartGeometry& geometry, double x, double y) {
+        return {static_cast<int>(geometry.PixelX(x)), static_cast<int>(geometry.PixelY(y))};
     }
 
     chart::TChart chart{nullptr};
