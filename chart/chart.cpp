@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "chart/chart_painter.h"
-#include "chart/platform_font.h"
 
 namespace chart {
 namespace {
@@ -19,7 +18,9 @@ constexpr qreal kMinimumDrag = 3;
 }  // namespace
 
 TChart::TChart(QWidget* parent) : QWidget(parent) {
-    QFont chartFont(InstalledFamily(QStringLiteral("Arial")));
+    // Arial, asked for by its installed twin with the same metrics: asking Qt for a family that is
+    // not installed makes it build its whole alias table first, a noticeable part of start-up.
+    QFont chartFont(QStringLiteral("Liberation Sans"));
     chartFont.setPointSize(8);
     setFont(chartFont);
     setFocusPolicy(Qt::NoFocus);
