@@ -64,7 +64,6 @@ ChartGeometry TChart::Geometry() const {
     for (const auto& series : series_) input.series.push_back(series.get());
     input.bottomAxis = bottomAxis_;
     input.leftAxis = leftAxis_;
-    input.legend = Legend;
     return LayOutChart(input);
 }
 

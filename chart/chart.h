@@ -36,7 +36,6 @@ public:
     struct {
         QString Text;
     } Title;
-    ChartLegend Legend;
 
     // Where everything goes at the widget's present size, as paintEvent draws it.
     ChartGeometry Geometry() const;

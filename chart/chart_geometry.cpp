@@ -14,9 +14,6 @@ namespace {
 constexpr double kBevel = 1;
 constexpr double kMargin = 4;
 constexpr double kLabelGap = 2;
-constexpr double kLegendPadding = 3;
-constexpr double kLegendSampleWidth = 16;
-constexpr double kLegendTextGap = 4;
 
 struct Extent {
     double min = std::numeric_limits<double>::infinity();
@@ -115,9 +112,8 @@ void LayOutLegend(const GeometryInput& input, double plotBottom, ChartGeometry& 
     const double left = input.width - kBevel - kMargin - input.legend.ShadowSize - width;
     geometry.legendSeries = &series;
     geometry.legendBox = Box{left, top, width, height};
-    geometry.legendPadding = kLegendPadding;
+    geometry.legendShadow = input.legend.ShadowSize;
     geometry.legendRowHeight = rowHeight;
-    geometry.legendSampleWidth = kLegendSampleWidth;
 }
 
 }  // namespace

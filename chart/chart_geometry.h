@@ -64,6 +64,12 @@ struct LegendRow {
 inline constexpr int kAxisWidth = 2;
 inline constexpr int kTickLength = 4;
 
+// A legend row inside the box's padding: a colour sample (a short line with a marker on it), a
+// gap, and the text.
+inline constexpr double kLegendPadding = 3;
+inline constexpr double kLegendSampleWidth = 16;
+inline constexpr double kLegendTextGap = 4;
+
 // Where the chart's parts go, in logical pixels with whole-pixel edges. The plotting area's frame
 // lies on the columns plot.left and plot.Right() and the rows plot.top and plot.Bottom(); the
 // scales map values onto those pixel coordinates.
@@ -80,14 +86,13 @@ struct ChartGeometry {
     // many as fit above the plotting area's bottom; without a row there is no legend at all.
     const TLineSeries* legendSeries = nullptr;
     std::vector<LegendRow> legendRows;
-    Box legendBox;  // frame included, shadow not
-    double legendPadding = 0;
+    Box legendBox;            // frame included, shadow not
+    double legendShadow = 0;  // how deep the box's shadow reaches below and to its right
     double legendRowHeight = 0;
-    double legendSampleWidth = 0;
 
-    // Where the point (x, y) is drawn: the pixel nearest to its place on the scales.
-    double PixelX(double x) const;
-    double PixelY(double y) const;
+    // Where a value is drawn: the column or row of the pixel nearest to its place on the scale.
+    double PixelX(double value) const;
+    double PixelY(double value) const;
 };
 
 // Lays the chart out. Reads each series' runs (for the automatic ranges) and only the legend rows

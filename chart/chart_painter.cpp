@@ -171,15 +171,15 @@ private:
     void Legend() {
         if (g_.legendRows.empty()) return;
         const Box& box = g_.legendBox;
-        const qreal shadow = chart_.Legend.ShadowSize;
+        const qreal shadow = g_.legendShadow;
         Fill(box.left + shadow, box.top + shadow, box.width, box.height, kShadowColor);
         Fill(box.left, box.top, box.width, box.height, kLineColor);
         Fill(box.left + 1, box.top + 1, box.width - 2, box.height - 2, kLegendColor);
 
-        const qreal pad = g_.legendPadding;
+        const qreal pad = kLegendPadding;
         const qreal rowHeight = g_.legendRowHeight;
-        const qreal sample = g_.legendSampleWidth;
-        const qreal textLeft = box.left + pad + sample + 4;
+        const qreal sample = kLegendSampleWidth;
+        const qreal textLeft = box.left + pad + sample + kLegendTextGap;
         for (std::size_t k = 0; k < g_.legendRows.size(); ++k) {
             const LegendRow& row = g_.legendRows[k];
             const qreal top = box.top + pad + static_cast<qreal>(k) * rowHeight;

@@ -36,7 +36,8 @@ struct SeriesPointer {
 };
 
 // A line series: its colour and marker, and its points as four parallel lists (x, y, colour,
-// label) read by index, where the index of a point is its place in x order.
+// label) read by index, where the index of a point is its place in x order. Its values are shown
+// in its ValueFormat, "#,##0.###", the one format the chart writes (see LegendText).
 //
 // The points are stored as runs of equal consecutive points (same x and y bits, same colour,
 // same label) with a count, so a series that is given the same points again and again costs

@@ -8,18 +8,20 @@
 namespace plot {
 
 chart::TLineSeries& ConfigureChart1(chart::TChart& chart) {
-    // Drawn flat (View3D off), with a plotting area that is not filled (BackWall.Brush.Style
-    // bsClear), which is all the chart ever draws.
     chart.Title.Text = QStringLiteral("y=sin(x)-0.5");
+    // The rest of what the window stores for the chart needs no setting, since the chart only
+    // ever draws that way: flat (View3D off), the plotting area not filled (BackWall.Brush.Style
+    // bsClear).
 
     auto series = std::make_unique<chart::TLineSeries>();
-    // Without value marks (Marks.Visible off) and with a marker at every point (Pointer.Visible
-    // on), in x order (XValues.Order loAscending), which is how the series always draws and keeps
-    // its points.
     series->SeriesColor = chart::Rgb{255, 0, 0};  // clRed
+    // A 3 x 3 marker: one pixel of the point's colour inside a black outline.
     series->Pointer.HorizSize = 1;
     series->Pointer.VertSize = 1;
     series->Pointer.InflateMargins = true;
+    // Likewise for the series: no value marks (Marks.Visible off), a square marker at every
+    // point (Pointer.Visible on, Pointer.Style psRectangle), the points kept in x order
+    // (XValues.Order loAscending).
     return chart.AddSeries(std::move(series));
 }
 
