@@ -79,9 +79,7 @@ int TLineSeries::RunCount() const { return static_cast<int>(runs_.size()); }
 
 TLineSeries::Run TLineSeries::RunAt(int run) const {
     const StoredRun& stored = runs_[run];
-    const int first = run > 0 ? runs_[run - 1].end : 0;
-    return Run{stored.x, stored.y,          stored.color, LabelText(stored.label),
-               first,    stored.end - first};
+    return Run{stored.x, stored.y, stored.color, LabelText(stored.label)};
 }
 
 std::size_t TLineSeries::StorageBytes() const {

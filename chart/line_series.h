@@ -67,14 +67,12 @@ public:
     // The colour a point with this stored colour is drawn in: its own, else SeriesColor.
     Rgb DrawnColor(const PointColor& stored) const { return stored.value_or(SeriesColor); }
 
-    // A run of equal consecutive points: indices first .. first + count - 1.
+    // A run of equal consecutive points, which the chart draws as one.
     struct Run {
         double x;
         double y;
         PointColor color;
         std::string_view label;
-        int first;
-        int count;
     };
     int RunCount() const;
     Run RunAt(int run) const;
