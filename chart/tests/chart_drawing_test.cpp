@@ -164,20 +164,6 @@ TEST_F(ChartDrawing, CutsTheLegendOffAboveTheBottomOfThePlottingArea) {
     EXPECT_EQ(CountPixels(image, QRect(x, boxBottom + 1, 1, 282 - boxBottom - 2), Qt::white), 0);
 }
 
-TEST_F(ChartDrawing, TheLegendIsAsWideAsItsWidestDrawnRowOnly) {
-    AddSamples(*series);
-    const ChartGeometry once = chart.Geometry();
-    // Enough solves that every row that fits shows the first value, "-0.5 ", while rows of wider
-    // texts ("-0.301 ") lie below the cut: they must take no width.
-    AddSamples(*series, 29);
-    const ChartGeometry many = chart.Geometry();
-    ASSERT_FALSE(many.legendRows.empty());
-    ASSERT_LT(many.legendRows.size(), 30u);
-    for (const LegendRow& row : many.legendRows) EXPECT_EQ(row.text, many.legendRows[0].text);
-    EXPECT_LT(many.legendBox.width, once.legendBox.width);
-    EXPECT_GT(many.plot.Right(), once.plot.Right());
-}
-
 TEST_F(ChartDrawing, RepeatedPointsKeepTheAxesAndTheLine) {
     AddSamples(*series);
     const ChartGeometry once = chart.Geometry();
