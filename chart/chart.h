@@ -12,10 +12,11 @@
 namespace chart {
 
 // A flat line chart: a title, the left and bottom axes around a framed plotting area that is not
-// filled, the line series, and a legend of the values of the first series. It owns its series and
-// draws everything from them and from its settings on every paint. The mouse zooms (left-drag down
-// and right over a rectangle), undoes the zoom (left-drag up or to the left) and pans (right-drag).
-// Not a tab stop.
+// filled, the line series, and a legend of the values of the first series. The widget of the
+// chart component: it owns its series (line_series.h), has them laid out by the geometry
+// (chart_geometry.h) and paints what that gives (chart_painter.h), whole, on every paint. The
+// mouse zooms (left-drag down and right over a rectangle), undoes the zoom (left-drag up or to the
+// left) and pans (right-drag). Not a tab stop.
 class TChart : public QWidget {
     Q_OBJECT
 
