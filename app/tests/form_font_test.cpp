@@ -7,16 +7,10 @@
 namespace {
 
 TEST(FormFontTest, AsksForTheInstalledTwinOfTheOldFamilies) {
-    const struct {
-        const char* family;
-        const char* asked;
-    } rows[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"ms sans serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"Courier New", "Courier New"},  // any other family as it is named
-    };
-    for (const auto& row : rows) EXPECT_EQ(FormFont(row.family, -19).family(), row.asked);
+    EXPECT_EQ(FormFont("MS Sans Serif", -19).family(), "Liberation Sans");
+    EXPECT_EQ(FormFont("ms sans serif", -19).family(), "Liberation Sans");
+    EXPECT_EQ(FormFont("Arial", -11).family(), "Liberation Sans");
+    EXPECT_EQ(FormFont("Courier New", -11).family(), "Courier New");  // any other as it is named
 }
 
 TEST(FormFontTest, ANegativeHeightIsThePixelSizeAndTheFamilyIsInstalled) {
