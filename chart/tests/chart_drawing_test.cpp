@@ -25,13 +25,9 @@ int CountPixels(const QImage& image, const QRect& area, const QColor& color) {
     return count;
 }
 
-TEST_F(ChartDrawing, AnEmptyChartHasAxesAtZeroAndNoLegend) {
+// The empty chart's ranges and legend rows are the geometry's; here what it draws of them.
+TEST_F(ChartDrawing, AnEmptyChartDrawsNoLegendAndNoPoint) {
     const ChartGeometry geometry = chart.Geometry();
-    EXPECT_TRUE(geometry.legendRows.empty());
-    EXPECT_EQ(geometry.x.min, 0);
-    EXPECT_EQ(geometry.x.max, 0);
-    EXPECT_EQ(geometry.y.min, 0);
-    EXPECT_EQ(geometry.y.max, 0);
 
     const QImage image = Render();
     const QColor face = chart.palette().color(QPalette::Button).rgb();
