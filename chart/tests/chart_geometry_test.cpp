@@ -12,8 +12,8 @@
 namespace chart {
 namespace {
 
-// The window's chart without a widget: its size, a font whose every character is 6 pixels wide
-// and 14 high, a title, and one series with the window's 1 x 1 markers.
+// A chart of the window's chart's size, without a widget: a font whose every character is 6
+// pixels wide and 14 high, a title, and one series with 1 x 1 markers.
 class Geometry : public ::testing::Test {
 protected:
     Geometry() {
