@@ -7,7 +7,6 @@
 #include <QPixmap>
 
 #include "app/application.h"
-#include "app/form.h"
 
 namespace {
 
@@ -41,16 +40,13 @@ QIcon OkGlyph(qreal devicePixelRatio) {
 TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (auto* form = qobject_cast<TForm*>(window())) form->ModalResult = ModalResult;
         if (OnClick) Application->Dispatch([this] { OnClick(this); });
     });
 }
 
 void TBitBtn::setKind(Kind kind) {
-    kind_ = kind;
     if (kind != bkOK) return;
     setDefault(true);
-    ModalResult = 1;
     if (text().isEmpty()) setText(QStringLiteral("OK"));
     setIconSize(QSize(kGlyphSize, kGlyphSize));
     setIcon(OkGlyph(devicePixelRatio()));

@@ -14,20 +14,14 @@ public:
 
     explicit TBitBtn(QWidget* parent = nullptr);
 
-    // bkOK: the window's default button (Enter clicks it), the OK result, the green check mark
-    // glyph; an empty caption becomes "OK", any other caption stays.
+    // bkOK: the window's default button (Enter clicks it) with the green check mark glyph; an
+    // empty caption becomes "OK", any other caption stays. The OK result that the kind also gives
+    // is left out: only a window shown modally reads it, and this program shows none.
     void setKind(Kind kind);
-    Kind kind() const { return kind_; }
-
-    // The result a click hands its window; only a window shown modally would read it.
-    int ModalResult = 0;
 
     // Runs on every click, by the mouse, by Space, or by Enter through the window.
     std::function<void(QObject* sender)> OnClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    Kind kind_ = bkCustom;
 };

@@ -15,9 +15,6 @@ public:
     void setDesignedBounds(const QRect& outer);
     QRect designedBounds() const { return designedBounds_; }
 
-    // Set by a button's click; the window never runs modally, so nothing reads it.
-    int ModalResult = 0;
-
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

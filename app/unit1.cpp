@@ -2,41 +2,11 @@
 
 #include "app/form_font.h"
 #include "plot/append_samples.h"
+#include "plot/configure_chart1.h"
 #include "solver/solve.h"
 #include "ui_unit1.h"
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-// The chart's and the series' settings that the window stores; everything else is the chart's
-// own default.
-chart::TLineSeries& AddSeries1(chart::TChart& chart) {
-    auto series = std::make_unique<chart::TLineSeries>();
-    series->SeriesColor = chart::clRed;
-    series->Marks.Visible = false;
-    series->Marks.ArrowLength = 8;
-    series->Dark3D = false;
-    series->Pointer.Visible = true;
-    series->Pointer.Style = chart::psRectangle;
-    series->Pointer.HorizSize = 1;
-    series->Pointer.VertSize = 1;
-    series->Pointer.Draw3D = false;
-    series->Pointer.Dark3D = false;
-    series->Pointer.InflateMargins = true;
-    series->XValues = {"X", 1.0, false, chart::loAscending};
-    series->YValues = {"Y", 1.0, false, chart::loNone};
-    return chart.AddSeries(std::move(series));
-}
-
-void ConfigureChart1(chart::TChart& chart) {
-    chart.Title.Text = QStringList{QStringLiteral("y=sin(x)-0.5")};
-    chart.View3D = false;
-    chart.BackWall.Brush.Style = chart::bsClear;
-    chart.BackWall.Brush.Color = chart::clWhite;
-}
-
-}  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Form1 = this;
@@ -58,8 +28,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Label6 = form.Label6;
     Label7 = form.Label7;
 
-    ConfigureChart1(*Chart1);
-    Series1 = &AddSeries1(*Chart1);
+    Series1 = &plot::ConfigureChart1(*Chart1);
 
     for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
                              static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),

@@ -10,20 +10,14 @@
 #include "chart/chart.h"
 #include "chart/line_series.h"
 #include "plot/append_samples.h"
+#include "plot/configure_chart1.h"
 
 namespace {
 
+// The window's chart at its size in the window, after the given number of solves.
 std::unique_ptr<chart::TChart> WindowChart(int solves) {
     auto chart = std::make_unique<chart::TChart>(nullptr);
-    chart->Title.Text = QStringList{QStringLiteral("y=sin(x)-0.5")};
-    chart->View3D = false;
-    chart->BackWall.Brush.Style = chart::bsClear;
-    auto series = std::make_unique<chart::TLineSeries>();
-    series->Marks.Visible = false;
-    series->Pointer.Visible = true;
-    series->Pointer.HorizSize = 1;
-    series->Pointer.VertSize = 1;
-    chart->AddSeries(std::move(series));
+    plot::ConfigureChart1(*chart);
     chart->resize(393, 282);
     for (int i = 0; i < solves; ++i) plot::AppendSamples(*chart);
     return chart;

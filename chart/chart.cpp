@@ -1,14 +1,13 @@
 #include "chart/chart.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include "chart/chart_layout.h"
 #include "chart/chart_painter.h"
-#include "chart/platform_font.h"
 
 namespace chart {
 namespace {
@@ -19,7 +18,9 @@ constexpr qreal kMinimumDrag = 3;
 }  // namespace
 
 TChart::TChart(QWidget* parent) : QWidget(parent) {
-    QFont chartFont(InstalledFamily(QStringLiteral("Arial")));
+    // Arial, asked for by its installed twin with the same metrics: asking Qt for a family that is
+    // not installed makes it build its whole alias table first, a noticeable part of start-up.
+    QFont chartFont(QStringLiteral("Liberation Sans"));
     chartFont.setPointSize(8);
     setFont(chartFont);
     setFocusPolicy(Qt::NoFocus);
@@ -49,14 +50,28 @@ TLineSeries& TChart::AddSeries(std::unique_ptr<TLineSeries> series) {
     return *series_.back();
 }
 
-TChartLayout TChart::Layout() const { return ComputeLayout(*this, QSizeF(size()), font()); }
+ChartGeometry TChart::Geometry() const {
+    const QFontMetricsF metrics(font());
+    GeometryInput input;
+    input.width = width();
+    input.height = height();
+    input.textHeight = metrics.height();
+    input.textWidth = [&metrics](std::string_view text) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+    input.hasTitle = !Title.Text.isEmpty();
+    for (const auto& series : series_) input.series.push_back(series.get());
+    input.bottomAxis = bottomAxis_;
+    input.leftAxis = leftAxis_;
+    return LayOutChart(input);
+}
 
 QSize TChart::sizeHint() const { return {400, 250}; }
 
 void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const TChartLayout layout = Layout();
-    PaintChart(painter, *this, layout);
+    PaintChart(painter, *this, Geometry());
     if (drag_ == Drag::Zoom) {
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
@@ -100,39 +115,35 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
 void TChart::FinishZoom(QPointF end) {
     const QPointF d = end - dragStart_;
     if (d.x() >= kMinimumDrag && d.y() >= kMinimumDrag) {
-        const TChartLayout layout = Layout();
-        const double xMin = layout.x.ToValue(dragStart_.x());
-        const double xMax = layout.x.ToValue(end.x());
-        const double yMax = layout.y.ToValue(dragStart_.y());
-        const double yMin = layout.y.ToValue(end.y());
-        const auto zoom = [](TChartAxis& axis, const AxisScale& scale, double min, double max) {
+        const ChartGeometry geometry = Geometry();
+        const double xMin = geometry.x.ToValue(dragStart_.x());
+        const double xMax = geometry.x.ToValue(end.x());
+        const double yMax = geometry.y.ToValue(dragStart_.y());
+        const double yMin = geometry.y.ToValue(end.y());
+        const auto zoom = [](ChartAxis& axis, const AxisScale& scale, double min, double max) {
             // An axis without extent has no values between its pixels to zoom into.
             if (scale.Degenerate()) return;
-            axis.Automatic = false;
-            axis.Minimum = min;
-            axis.Maximum = max;
+            axis = ChartAxis{false, min, max};
         };
-        zoom(BottomAxis, layout.x, xMin, xMax);
-        zoom(LeftAxis, layout.y, yMin, yMax);
+        zoom(bottomAxis_, geometry.x, xMin, xMax);
+        zoom(leftAxis_, geometry.y, yMin, yMax);
     } else if (d.x() <= -kMinimumDrag || d.y() <= -kMinimumDrag) {
-        BottomAxis.Automatic = true;
-        LeftAxis.Automatic = true;
+        bottomAxis_.Automatic = true;
+        leftAxis_.Automatic = true;
     }
 }
 
 void TChart::PanBy(QPointF delta) {
     if (delta.isNull()) return;
-    const TChartLayout layout = Layout();
+    const ChartGeometry geometry = Geometry();
     // The values under the cursor follow it: shift each range against the drag.
-    const auto shift = [](TChartAxis& axis, const AxisScale& scale, qreal pixels) {
+    const auto shift = [](ChartAxis& axis, const AxisScale& scale, qreal pixels) {
         if (scale.Degenerate()) return;
         const double by = scale.ToValue(scale.from) - scale.ToValue(scale.from + pixels);
-        axis.Automatic = false;
-        axis.Minimum = scale.min + by;
-        axis.Maximum = scale.max + by;
+        axis = ChartAxis{false, scale.min + by, scale.max + by};
     };
-    shift(BottomAxis, layout.x, delta.x());
-    shift(LeftAxis, layout.y, delta.y());
+    shift(bottomAxis_, geometry.x, delta.x());
+    shift(leftAxis_, geometry.y, delta.y());
     update();
 }
 

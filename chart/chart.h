@@ -1,23 +1,22 @@
 #pragma once
 
 #include <QPointF>
+#include <QString>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
-#include "chart/chart_settings.h"
-#include "chart/colors.h"
-#include "chart/legend_settings.h"
+#include "chart/chart_geometry.h"
 #include "chart/line_series.h"
 
 namespace chart {
 
-struct TChartLayout;
-
-// A flat line chart: a title, the left and bottom axes around a framed plotting area, the line
-// series, and a legend. It owns its series and draws everything from them and from its settings
-// on every paint. The mouse zooms (left-drag down and right over a rectangle), undoes the zoom
-// (left-drag up or to the left) and pans (right-drag). Not a tab stop.
+// A flat line chart: a title, the left and bottom axes around a framed plotting area that is not
+// filled, the line series, and a legend of the values of the first series. The widget of the
+// chart component: it owns its series (line_series.h), has them laid out by the geometry
+// (chart_geometry.h) and paints what that gives (chart_painter.h), whole, on every paint. The
+// mouse zooms (left-drag down and right over a rectangle), undoes the zoom (left-drag up or to the
+// left) and pans (right-drag). Not a tab stop.
 class TChart : public QWidget {
     Q_OBJECT
 
@@ -26,6 +25,7 @@ public:
     explicit TChart(QWidget* parent = nullptr);
     ~TChart() override;
 
+    // The chart's list of series, by index.
     int SeriesCount() const;
     // Raises std::out_of_range for an index outside 0 .. SeriesCount() - 1; never null.
     TLineSeries* Series(int index);
@@ -33,16 +33,13 @@ public:
     // Takes the series, makes its additions repaint this chart, and gives it back.
     TLineSeries& AddSeries(std::unique_ptr<TLineSeries> series);
 
-    TChartTitle Title;
-    bool View3D = true;  // kept for the form's sake: the chart is always drawn flat
-    TChartWall BackWall;
-    TChartLegend Legend;
-    TChartAxis LeftAxis;
-    TChartAxis BottomAxis;
-    TColor Color = clBtnFace;  // the chart's own background
+    // The title: one line of text, centred above the plotting area; none while it is empty.
+    struct {
+        QString Text;
+    } Title;
 
     // Where everything goes at the widget's present size, as paintEvent draws it.
-    TChartLayout Layout() const;
+    ChartGeometry Geometry() const;
 
     QSize sizeHint() const override;
 
@@ -59,6 +56,8 @@ private:
     void PanBy(QPointF delta);
 
     std::vector<std::unique_ptr<TLineSeries>> series_;
+    ChartAxis leftAxis_;
+    ChartAxis bottomAxis_;
     Drag drag_ = Drag::None;
     QPointF dragStart_;
     QPointF dragNow_;

@@ -2,15 +2,15 @@
 
 #include <QPainter>
 
-#include "chart/chart_layout.h"
+#include "chart/chart_geometry.h"
 
 namespace chart {
 
 class TChart;
 
-// Draws the whole chart, flat, as laid out: background and bevel, plotting area with grid and
-// frame, axes with their labels, title, series, legend. Colours come from the chart's settings,
-// system colours from its palette. Draws each series run by run.
-void PaintChart(QPainter& painter, const TChart& chart, const TChartLayout& layout);
+// Draws the whole chart, flat, as its geometry lays it out: background and bevel, plotting area
+// with grid and frame, axes with their labels, title, series, legend. Draws each series run by
+// run, every point on a whole pixel.
+void PaintChart(QPainter& painter, const TChart& chart, const ChartGeometry& geometry);
 
 }  // namespace chart

@@ -12,12 +12,11 @@ int LegendRowsThatFit(double top, double bottom, double rowHeight, int count) {
     return rows >= count ? count : static_cast<int>(rows);
 }
 
-std::string LegendText(const TLineSeries& series, int index, TLegendTextStyle style) {
-    const std::string label(series.Label(index));
-    if (style == ltsPlain) return label;
-    const std::string value =
-        numtext::FormatValue(series.YValue(index) * series.YValues.Multiplier);
-    return style == ltsLeftValue ? value + " " + label : label + " " + value;
+std::string LegendText(const TLineSeries& series, int index) {
+    std::string text = numtext::FormatValue(series.YValue(index));
+    text += ' ';
+    text += series.Label(index);
+    return text;
 }
 
 }  // namespace chart

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "chart/legend_settings.h"
 #include "chart/line_series.h"
 
 namespace chart {
@@ -11,9 +10,9 @@ namespace chart {
 // than 0 nor more than count. Qt-free.
 int LegendRowsThatFit(double top, double bottom, double rowHeight, int count);
 
-// The legend text of the series' point at index: its y (times YValues.Multiplier) written with
-// numtext::FormatValue, hence with the current decimal mark, and its label, joined by one blank
-// in the order the style asks (the blank stays when the label is empty).
-std::string LegendText(const TLineSeries& series, int index, TLegendTextStyle style);
+// The legend text of the series' point at index: its y in the series' ValueFormat "#,##0.###",
+// which numtext::FormatValue writes with the current decimal mark, one blank, and its label (the
+// blank stays when the label is empty).
+std::string LegendText(const TLineSeries& series, int index);
 
 }  // namespace chart

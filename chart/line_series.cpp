@@ -1,7 +1,6 @@
 #include "chart/line_series.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <limits>
 #include <stdexcept>
@@ -16,36 +15,24 @@ bool SameBits(double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-constexpr std::array<TColor, 8> kEachPointPalette = {0x0000FF, 0x00FF00, 0xFFFF00, 0x00FFFF,
-                                                     0xFF00FF, 0x808080, 0x000080, 0x008000};
-
 }  // namespace
 
 bool TLineSeries::Holds(const StoredRun& run, double x, double y, std::string_view label,
-                        TColor color) const {
+                        PointColor color) const {
     return SameBits(run.x, x) && SameBits(run.y, y) && run.color == color &&
            LabelText(run.label) == label;
 }
 
 // Every point of a run has the same x, so walking back point by point past every x that is
-// greater (or less, for descending) stops at a run boundary: walking back run by run gives the
-// same place at a cost in runs, not points.
+// greater stops at a run boundary: walking back run by run gives the same place at a cost in
+// runs, not points.
 int TLineSeries::BoundaryBefore(double x) const {
     int run = static_cast<int>(runs_.size());
-    switch (XValues.Order) {
-        case loAscending:
-            while (run > 0 && runs_[run - 1].x > x) --run;
-            break;
-        case loDescending:
-            while (run > 0 && runs_[run - 1].x < x) --run;
-            break;
-        case loNone:
-            break;
-    }
+    while (run > 0 && runs_[run - 1].x > x) --run;
     return run;
 }
 
-int TLineSeries::AddPoint(double x, double y, std::string_view label, TColor color) {
+int TLineSeries::AddPoint(double x, double y, std::string_view label, PointColor color) {
     if (Count() == std::numeric_limits<int>::max()) {
         throw std::length_error("TLineSeries: too many points");
     }
@@ -66,7 +53,7 @@ int TLineSeries::AddPoint(double x, double y, std::string_view label, TColor col
     }
     for (auto it = runs_.begin() + grown; it != runs_.end(); ++it) ++it->end;
 
-    if (Active && repaintRequest_) repaintRequest_();
+    if (repaintRequest_) repaintRequest_();
     return index;
 }
 
@@ -82,26 +69,17 @@ double TLineSeries::XValue(int index) const { return runs_[RunOf(index)].x; }
 
 double TLineSeries::YValue(int index) const { return runs_[RunOf(index)].y; }
 
-TColor TLineSeries::PointColor(int index) const { return runs_[RunOf(index)].color; }
+PointColor TLineSeries::Color(int index) const { return runs_[RunOf(index)].color; }
 
 std::string_view TLineSeries::Label(int index) const {
     return LabelText(runs_[RunOf(index)].label);
-}
-
-TColor TLineSeries::ValueColor(int index) const {
-    const TColor own = PointColor(index);
-    if (own != SeriesOwnColor) return own;
-    if (ColorEachPoint) return kEachPointPalette[static_cast<std::size_t>(index) % 8];
-    return SeriesColor;
 }
 
 int TLineSeries::RunCount() const { return static_cast<int>(runs_.size()); }
 
 TLineSeries::Run TLineSeries::RunAt(int run) const {
     const StoredRun& stored = runs_[run];
-    const int first = run > 0 ? runs_[run - 1].end : 0;
-    return Run{stored.x, stored.y,          stored.color, LabelText(stored.label),
-               first,    stored.end - first};
+    return Run{stored.x, stored.y, stored.color, LabelText(stored.label)};
 }
 
 std::size_t TLineSeries::StorageBytes() const {

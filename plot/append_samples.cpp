@@ -1,7 +1,6 @@
 #include "plot/append_samples.h"
 
 #include "chart/chart.h"
-#include "chart/colors.h"
 #include "chart/line_series.h"
 #include "plot/samples.h"
 

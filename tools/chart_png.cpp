@@ -4,32 +4,12 @@
 #include <QDir>
 #include <QImage>
 #include <cstdio>
-#include <memory>
 
 #include "chart/chart.h"
-#include "chart/line_series.h"
 #include "plot/append_samples.h"
+#include "plot/configure_chart1.h"
 
 namespace {
-
-// The chart and its series as the program's window configures them.
-void ConfigureAsTheWindow(chart::TChart& chart) {
-    chart.Title.Text = QStringList{QStringLiteral("y=sin(x)-0.5")};
-    chart.View3D = false;
-    chart.BackWall.Brush.Style = chart::bsClear;
-    chart.BackWall.Brush.Color = chart::clWhite;
-    auto series = std::make_unique<chart::TLineSeries>();
-    series->SeriesColor = chart::clRed;
-    series->Marks.Visible = false;
-    series->Marks.ArrowLength = 8;
-    series->Pointer.Visible = true;
-    series->Pointer.Style = chart::psRectangle;
-    series->Pointer.HorizSize = 1;
-    series->Pointer.VertSize = 1;
-    series->Pointer.InflateMargins = true;
-    chart.AddSeries(std::move(series));
-    chart.resize(393, 282);
-}
 
 bool Save(chart::TChart& chart, const QDir& dir, const QString& name) {
     const QString path = dir.filePath(name);
@@ -51,7 +31,8 @@ int main(int argc, char** argv) {
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     chart::TChart chart(nullptr);
-    ConfigureAsTheWindow(chart);
+    plot::ConfigureChart1(chart);
+    chart.resize(393, 282);  // its size in the window
     plot::AppendSamples(chart);
     if (!Save(chart, dir, QStringLiteral("chart-1.png"))) return 1;
     plot::AppendSamples(chart);

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "chart/chart_layout.h"
+#include "chart/chart_geometry.h"
 #include "chart/tests/chart_fixture.h"
 
 namespace chart {
@@ -12,6 +12,8 @@ namespace {
 using chart_test::AddSamples;
 using chart_test::At;
 using chart_test::kSamples;
+
+QRect ToRect(const Box& box) { return QRectF(box.left, box.top, box.width, box.height).toRect(); }
 
 class ChartDrawing : public chart_test::WindowChart {};
 
@@ -23,38 +25,34 @@ int CountPixels(const QImage& image, const QRect& area, const QColor& color) {
     return count;
 }
 
-TEST_F(ChartDrawing, AnEmptyChartHasAxesAtZeroAndNoLegend) {
-    const TChartLayout layout = chart.Layout();
-    EXPECT_FALSE(layout.legendVisible);
-    EXPECT_EQ(layout.x.min, 0);
-    EXPECT_EQ(layout.x.max, 0);
-    EXPECT_EQ(layout.y.min, 0);
-    EXPECT_EQ(layout.y.max, 0);
+// The empty chart's ranges and legend rows are the geometry's; here what it draws of them.
+TEST_F(ChartDrawing, AnEmptyChartDrawsNoLegendAndNoPoint) {
+    const ChartGeometry geometry = chart.Geometry();
 
     const QImage image = Render();
     const QColor face = chart.palette().color(QPalette::Button).rgb();
-    const int right = static_cast<int>(layout.plot.right());
+    const int right = static_cast<int>(geometry.plot.Right());
     const QRect rightOfPlot(right + 1, 1, image.width() - right - 3, image.height() - 3);
     EXPECT_EQ(CountPixels(image, rightOfPlot, Qt::white), 0);
     EXPECT_EQ(CountPixels(image, image.rect(), Qt::red), 0);
     // The clear back wall shows the chart's face inside the frame.
-    EXPECT_EQ(At(image, right - 3, static_cast<int>(layout.plot.top()) + 3), face);
+    EXPECT_EQ(At(image, right - 3, static_cast<int>(geometry.plot.top) + 3), face);
 }
 
 TEST_F(ChartDrawing, TheFirstPointsBringALegendThatTakesWidthFromThePlottingArea) {
-    const qreal emptyRight = chart.Layout().plot.right();
+    const qreal emptyRight = chart.Geometry().plot.Right();
     AddSamples(*series);
-    const TChartLayout layout = chart.Layout();
-    ASSERT_TRUE(layout.legendVisible);
-    EXPECT_LT(layout.plot.right(), emptyRight);
-    ASSERT_EQ(layout.legendRows.size(), 11u);
+    const ChartGeometry geometry = chart.Geometry();
+    ASSERT_FALSE(geometry.legendRows.empty());
+    EXPECT_LT(geometry.plot.Right(), emptyRight);
+    ASSERT_EQ(geometry.legendRows.size(), 11u);
 
     const QImage image = Render();
-    const QRectF& box = layout.legendBox;
-    EXPECT_GT(box.left(), layout.plot.right());
-    EXPECT_NEAR(box.top(), 0.1 * 282, 1);
-    const int l = static_cast<int>(box.left()), t = static_cast<int>(box.top());
-    const int r = static_cast<int>(box.right()) - 1, b = static_cast<int>(box.bottom()) - 1;
+    const Box& box = geometry.legendBox;
+    EXPECT_GT(box.left, geometry.plot.Right());
+    EXPECT_NEAR(box.top, 0.1 * 282, 1);
+    const int l = static_cast<int>(box.left), t = static_cast<int>(box.top);
+    const int r = static_cast<int>(box.Right()) - 1, b = static_cast<int>(box.Bottom()) - 1;
     // Black frame, a white inside holding red samples and text, a black shadow 3 pixels deep.
     EXPECT_EQ(At(image, l, (t + b) / 2), Qt::black);
     EXPECT_EQ(At(image, r, (t + b) / 2), Qt::black);
@@ -73,16 +71,16 @@ TEST_F(ChartDrawing, TheFirstPointsBringALegendThatTakesWidthFromThePlottingArea
 
 TEST_F(ChartDrawing, DrawsTheLineWithRedCentredMarkersTwoPixelsInsideTheFrame) {
     AddSamples(*series);
-    const TChartLayout layout = chart.Layout();
+    const ChartGeometry geometry = chart.Geometry();
     const QImage image = Render();
-    const QPoint first = PixelOf(layout, kSamples.front().x, kSamples.front().y);
-    const QPoint last = PixelOf(layout, kSamples.back().x, kSamples.back().y);
-    EXPECT_EQ(first.x(), layout.plot.left() + 2);
-    EXPECT_EQ(first.y(), layout.plot.bottom() - 2);
-    EXPECT_EQ(last.x(), layout.plot.right() - 2);
-    EXPECT_EQ(last.y(), layout.plot.top() + 2);
+    const QPoint first = PixelOf(geometry, kSamples.front().x, kSamples.front().y);
+    const QPoint last = PixelOf(geometry, kSamples.back().x, kSamples.back().y);
+    EXPECT_EQ(first.x(), geometry.plot.left + 2);
+    EXPECT_EQ(first.y(), geometry.plot.Bottom() - 2);
+    EXPECT_EQ(last.x(), geometry.plot.Right() - 2);
+    EXPECT_EQ(last.y(), geometry.plot.top + 2);
     for (const auto& sample : kSamples) {
-        const QPoint p = PixelOf(layout, sample.x, sample.y);
+        const QPoint p = PixelOf(geometry, sample.x, sample.y);
         EXPECT_EQ(At(image, p.x(), p.y()), Qt::red) << sample.x;
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
@@ -95,8 +93,8 @@ TEST_F(ChartDrawing, DrawsTheLineWithRedCentredMarkersTwoPixelsInsideTheFrame) {
     // Between the markers every column of the rising line holds a red pixel between the two
     // points' rows.
     for (std::size_t i = 1; i < kSamples.size(); ++i) {
-        const QPoint a = PixelOf(layout, kSamples[i - 1].x, kSamples[i - 1].y);
-        const QPoint b = PixelOf(layout, kSamples[i].x, kSamples[i].y);
+        const QPoint a = PixelOf(geometry, kSamples[i - 1].x, kSamples[i - 1].y);
+        const QPoint b = PixelOf(geometry, kSamples[i].x, kSamples[i].y);
         for (int x = a.x() + 2; x <= b.x() - 2; ++x) {
             EXPECT_GT(CountPixels(image, QRect(x, b.y(), 1, a.y() - b.y() + 1), Qt::red), 0)
                 << "column " << x;
@@ -106,10 +104,11 @@ TEST_F(ChartDrawing, DrawsTheLineWithRedCentredMarkersTwoPixelsInsideTheFrame) {
 
 TEST_F(ChartDrawing, FramesThePlottingAreaWithAxesAndDottedGreyGrid) {
     AddSamples(*series);
-    const TChartLayout layout = chart.Layout();
+    const ChartGeometry geometry = chart.Geometry();
     const QImage image = Render();
-    const int l = static_cast<int>(layout.plot.left()), t = static_cast<int>(layout.plot.top());
-    const int r = static_cast<int>(layout.plot.right()), b = static_cast<int>(layout.plot.bottom());
+    const int l = static_cast<int>(geometry.plot.left), t = static_cast<int>(geometry.plot.top);
+    const int r = static_cast<int>(geometry.plot.Right()),
+              b = static_cast<int>(geometry.plot.Bottom());
     const QColor grey(128, 128, 128);
     // Frame on the right and top; axis lines two pixels wide on the left and bottom.
     EXPECT_EQ(At(image, r, (t + b) / 2), Qt::black);
@@ -121,9 +120,9 @@ TEST_F(ChartDrawing, FramesThePlottingAreaWithAxesAndDottedGreyGrid) {
     EXPECT_EQ(At(image, r - 1, b), Qt::black);
     EXPECT_EQ(At(image, r - 1, b + 1), Qt::black);
     // A horizontal grid line at every left-axis label: grey dots on every other pixel.
-    ASSERT_GE(layout.yTicks.size(), 3u);
-    for (double tick : layout.yTicks) {
-        const int y = PixelOf(layout, 0, tick).y();
+    ASSERT_GE(geometry.yTicks.size(), 3u);
+    for (double tick : geometry.yTicks) {
+        const int y = PixelOf(geometry, 0, tick).y();
         if (y <= t || y >= b) continue;
         const QRect row(r - 41, y, 40, 1);
         EXPECT_GE(CountPixels(image, row, grey), 18) << tick;
@@ -131,7 +130,7 @@ TEST_F(ChartDrawing, FramesThePlottingAreaWithAxesAndDottedGreyGrid) {
     }
     // The title in blue above the plotting area, and a raised bevel round the chart.
     int bluish = 0;
-    const QRect title = layout.title.toRect();
+    const QRect title = ToRect(geometry.title);
     for (int y = title.top(); y <= title.bottom(); ++y) {
         for (int x = title.left(); x <= title.right(); ++x) {
             const QColor c = At(image, x, y);
@@ -145,48 +144,34 @@ TEST_F(ChartDrawing, FramesThePlottingAreaWithAxesAndDottedGreyGrid) {
 
 TEST_F(ChartDrawing, CutsTheLegendOffAboveTheBottomOfThePlottingArea) {
     AddSamples(*series, 2);
-    const TChartLayout layout = chart.Layout();
-    ASSERT_TRUE(layout.legendVisible);
-    EXPECT_LT(layout.legendRows.size(), 22u);
-    EXPECT_GT(layout.legendRows.size(), 11u);
-    EXPECT_LE(layout.legendBox.bottom(), layout.plot.bottom());
+    const ChartGeometry geometry = chart.Geometry();
+    ASSERT_FALSE(geometry.legendRows.empty());
+    EXPECT_LT(geometry.legendRows.size(), 22u);
+    EXPECT_GT(geometry.legendRows.size(), 11u);
+    EXPECT_LE(geometry.legendBox.Bottom(), geometry.plot.Bottom());
     // One more row would not have fitted.
-    EXPECT_GT(layout.legendBox.bottom() + layout.legendRowHeight, layout.plot.bottom());
+    EXPECT_GT(geometry.legendBox.Bottom() + geometry.legendRowHeight, geometry.plot.Bottom());
 
     const QImage image = Render();
-    const int x = static_cast<int>(layout.legendBox.right()) - 2;
-    const int boxBottom = static_cast<int>(layout.legendBox.bottom()) - 1;
+    const int x = static_cast<int>(geometry.legendBox.Right()) - 2;
+    const int boxBottom = static_cast<int>(geometry.legendBox.Bottom()) - 1;
     EXPECT_EQ(At(image, x, boxBottom - 1), Qt::white);
     EXPECT_EQ(At(image, x, boxBottom), Qt::black);
     EXPECT_EQ(CountPixels(image, QRect(x, boxBottom + 1, 1, 282 - boxBottom - 2), Qt::white), 0);
 }
 
-TEST_F(ChartDrawing, TheLegendIsAsWideAsItsWidestDrawnRowOnly) {
-    AddSamples(*series);
-    const TChartLayout once = chart.Layout();
-    // Enough solves that every row that fits shows the first value, "-0.5 ", while rows of wider
-    // texts ("-0.301 ") lie below the cut: they must take no width.
-    AddSamples(*series, 29);
-    const TChartLayout many = chart.Layout();
-    ASSERT_TRUE(many.legendVisible);
-    ASSERT_LT(many.legendRows.size(), 30u);
-    for (const TLegendRow& row : many.legendRows) EXPECT_EQ(row.text, many.legendRows[0].text);
-    EXPECT_LT(many.legendBox.width(), once.legendBox.width());
-    EXPECT_GT(many.plot.right(), once.plot.right());
-}
-
 TEST_F(ChartDrawing, RepeatedPointsKeepTheAxesAndTheLine) {
     AddSamples(*series);
-    const TChartLayout once = chart.Layout();
+    const ChartGeometry once = chart.Geometry();
     AddSamples(*series, 4);
-    const TChartLayout fiveTimes = chart.Layout();
+    const ChartGeometry fiveTimes = chart.Geometry();
     EXPECT_EQ(fiveTimes.y.min, once.y.min);
     EXPECT_EQ(fiveTimes.y.max, once.y.max);
     EXPECT_EQ(fiveTimes.yTicks, once.yTicks);
     // The legend's width may change with the rows that fit, and the bottom axis' pixels with it,
     // but its values still reach from the first to the last x with the same insets.
-    EXPECT_EQ(PixelOf(fiveTimes, 0, 0).x(), fiveTimes.plot.left() + 2);
-    EXPECT_EQ(PixelOf(fiveTimes, 1, 0).x(), fiveTimes.plot.right() - 2);
+    EXPECT_EQ(PixelOf(fiveTimes, 0, 0).x(), fiveTimes.plot.left + 2);
+    EXPECT_EQ(PixelOf(fiveTimes, 1, 0).x(), fiveTimes.plot.Right() - 2);
     // Each value now has five rows in a row.
     ASSERT_GT(fiveTimes.legendRows.size(), 5u);
     EXPECT_EQ(fiveTimes.legendRows[4].text, fiveTimes.legendRows[0].text);
@@ -202,15 +187,15 @@ TEST_F(ChartDrawing, RepeatedPointsKeepTheAxesAndTheLine) {
 
 TEST_F(ChartDrawing, ASinglePointSitsInTheMiddleOfItsOwnZeroRanges) {
     series->AddPoint(0.5, 0.25, {}, SeriesOwnColor);
-    const TChartLayout layout = chart.Layout();
-    EXPECT_EQ(layout.x.min, 0.5);
-    EXPECT_EQ(layout.x.max, 0.5);
-    const QPoint p = PixelOf(layout, 0.5, 0.25);
-    EXPECT_NEAR(p.x(), layout.plot.center().x(), 1);
-    EXPECT_NEAR(p.y(), layout.plot.center().y(), 1);
+    const ChartGeometry geometry = chart.Geometry();
+    EXPECT_EQ(geometry.x.min, 0.5);
+    EXPECT_EQ(geometry.x.max, 0.5);
+    const QPoint p = PixelOf(geometry, 0.5, 0.25);
+    EXPECT_NEAR(p.x(), geometry.plot.left + geometry.plot.width / 2, 1);
+    EXPECT_NEAR(p.y(), geometry.plot.top + geometry.plot.height / 2, 1);
     const QImage image = Render();
     EXPECT_EQ(At(image, p.x(), p.y()), Qt::red);
-    EXPECT_EQ(CountPixels(image, layout.plot.toRect(), Qt::red), 1);
+    EXPECT_EQ(CountPixels(image, ToRect(geometry.plot), Qt::red), 1);
 }
 
 TEST_F(ChartDrawing, PaintsAtSizesTooSmallForItsParts) {

@@ -4,13 +4,12 @@
 
 #include <QColor>
 #include <QImage>
-#include <cmath>
-#include <memory>
 
 #include "chart/chart.h"
-#include "chart/chart_layout.h"
+#include "chart/chart_geometry.h"
 #include "chart/line_series.h"
 #include "chart/tests/sample_points.h"
+#include "plot/configure_chart1.h"
 
 namespace chart_test {
 
@@ -18,27 +17,15 @@ namespace chart_test {
 class WindowChart : public ::testing::Test {
 protected:
     WindowChart() {
-        chart.Title.Text = QStringList{"y=sin(x)-0.5"};
-        chart.View3D = false;
-        chart.BackWall.Brush.Style = chart::bsClear;
-        auto owned = std::make_unique<chart::TLineSeries>();
-        owned->SeriesColor = chart::clRed;
-        owned->Marks.Visible = false;
-        owned->Pointer.Visible = true;
-        owned->Pointer.Style = chart::psRectangle;
-        owned->Pointer.HorizSize = 1;
-        owned->Pointer.VertSize = 1;
-        owned->Pointer.InflateMargins = true;
-        series = &chart.AddSeries(std::move(owned));
+        series = &plot::ConfigureChart1(chart);
         chart.resize(393, 282);
     }
 
     QImage Render() { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // Where a value lands, on whole pixels as the chart draws it.
-    static QPoint PixelOf(const chart::TChartLayout& layout, double x, double y) {
-        return {static_cast<int>(std::floor(layout.x.ToPixel(x) + 0.5)),
-                static_cast<int>(std::floor(layout.y.ToPixel(y) + 0.5))};
+    static QPoint PixelOf(const chart::ChartGeometry& geometry, double x, double y) {
+        return {static_cast<int>(geometry.PixelX(x)), static_cast<int>(geometry.PixelY(y))};
     }
 
     chart::TChart chart{nullptr};

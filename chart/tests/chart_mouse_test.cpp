@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <array>
 #include <cmath>
 
-#include "chart/chart_layout.h"
+#include "chart/chart_geometry.h"
 #include "chart/tests/chart_fixture.h"
 
 namespace chart {
@@ -29,60 +30,57 @@ protected:
         Send(QEvent::MouseMove, button, to);
         Send(QEvent::MouseButtonRelease, button, to);
     }
+
+    // The value ranges of the bottom and the left axis, as drawn.
+    std::array<double, 4> Ranges() const {
+        const ChartGeometry geometry = chart.Geometry();
+        return {geometry.x.min, geometry.x.max, geometry.y.min, geometry.y.max};
+    }
 };
 
 TEST_F(ChartMouse, ADragDownAndRightZoomsIntoItsRectangleAndNewPointsKeepTheZoom) {
-    const TChartLayout before = chart.Layout();
+    const ChartGeometry before = chart.Geometry();
     const QPointF from(before.x.ToPixel(0.2), before.y.ToPixel(0.1));
     const QPointF to(before.x.ToPixel(0.6), before.y.ToPixel(-0.3));
     Drag(Qt::LeftButton, from, to);
-    EXPECT_FALSE(chart.BottomAxis.Automatic);
-    EXPECT_FALSE(chart.LeftAxis.Automatic);
-    EXPECT_NEAR(chart.BottomAxis.Minimum, 0.2, 1e-9);
-    EXPECT_NEAR(chart.BottomAxis.Maximum, 0.6, 1e-9);
-    EXPECT_NEAR(chart.LeftAxis.Minimum, -0.3, 1e-9);
-    EXPECT_NEAR(chart.LeftAxis.Maximum, 0.1, 1e-9);
+    const std::array<double, 4> expected = {0.2, 0.6, -0.3, 0.1};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(Ranges()[i], expected[i], 1e-9) << i;
 
     series->AddPoint(5, 5, {}, SeriesOwnColor);
-    const TChartLayout zoomed = chart.Layout();
-    EXPECT_NEAR(zoomed.x.min, 0.2, 1e-9);
-    EXPECT_NEAR(zoomed.x.max, 0.6, 1e-9);
-    EXPECT_NEAR(zoomed.y.min, -0.3, 1e-9);
-    EXPECT_NEAR(zoomed.y.max, 0.1, 1e-9);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(Ranges()[i], expected[i], 1e-9) << i;
+    const ChartGeometry zoomed = chart.Geometry();
     // The zoomed picture still draws: points outside are cut away, not smeared over the edge.
     const QImage image = Render();
-    EXPECT_NE(chart_test::At(image, static_cast<int>(zoomed.plot.right()) + 2,
-                             static_cast<int>(zoomed.plot.top()) + 5),
+    EXPECT_NE(chart_test::At(image, static_cast<int>(zoomed.plot.Right()) + 2,
+                             static_cast<int>(zoomed.plot.top) + 5),
               Qt::red);
 }
 
 TEST_F(ChartMouse, ADragUpOrToTheLeftRestoresTheAutomaticRanges) {
-    const TChartLayout automatic = chart.Layout();
+    const std::array<double, 4> automatic = Ranges();
     for (const QPointF& end : {QPointF(40, 200), QPointF(250, 50)}) {
         Drag(Qt::LeftButton, {100, 100}, {200, 200});
-        ASSERT_FALSE(chart.BottomAxis.Automatic);
+        ASSERT_NE(Ranges(), automatic);
         Drag(Qt::LeftButton, {150, 150}, end);
-        EXPECT_TRUE(chart.BottomAxis.Automatic);
-        EXPECT_TRUE(chart.LeftAxis.Automatic);
-        const TChartLayout restored = chart.Layout();
-        EXPECT_EQ(restored.x.min, automatic.x.min);
-        EXPECT_EQ(restored.y.max, automatic.y.max);
+        EXPECT_EQ(Ranges(), automatic);
     }
 }
 
 TEST_F(ChartMouse, AClickNeitherZoomsNorRestores) {
+    const std::array<double, 4> automatic = Ranges();
     Drag(Qt::LeftButton, {100, 100}, {101, 101});
-    EXPECT_TRUE(chart.BottomAxis.Automatic);
+    EXPECT_EQ(Ranges(), automatic);
     Drag(Qt::LeftButton, {100, 100}, {200, 200});
+    const std::array<double, 4> zoomed = Ranges();
     Drag(Qt::LeftButton, {100, 100}, {99, 99});
-    EXPECT_FALSE(chart.BottomAxis.Automatic);
+    EXPECT_EQ(Ranges(), zoomed);
 }
 
 TEST_F(ChartMouse, ARightDragPansTheValuesAlongWithTheCursor) {
-    const TChartLayout before = chart.Layout();
+    const ChartGeometry before = chart.Geometry();
     const QPointF grab(before.x.ToPixel(0.5), before.y.ToPixel(0.0));
     Drag(Qt::RightButton, grab, grab + QPointF(30, -20));
-    const TChartLayout after = chart.Layout();
+    const ChartGeometry after = chart.Geometry();
     EXPECT_NEAR(after.x.max - after.x.min, before.x.max - before.x.min, 1e-12);
     EXPECT_NEAR(after.y.max - after.y.min, before.y.max - before.y.min, 1e-12);
     // The values follow the cursor: right by 30 pixels' worth, up by 20. Not exactly, since new

@@ -33,19 +33,16 @@ TEST(LegendText, WritesEachSampleWithTheDecimalMarkAndOneBlank) {
             for (char& c : expected) {
                 if (c == '.') c = mark;
             }
-            EXPECT_EQ(LegendText(series, i, ltsLeftValue), expected + " ") << mark << " " << i;
+            EXPECT_EQ(LegendText(series, i), expected + " ") << mark << " " << i;
         }
     }
 }
 
-TEST(LegendText, PutsLabelAndValueInTheStylesOrder) {
+TEST(LegendText, PutsTheLabelAfterTheValue) {
     WithDecimalMark withMark('.');
     TLineSeries series;
     series.AddPoint(1, 2.5, "peak", SeriesOwnColor);
-    series.YValues.Multiplier = 10;
-    EXPECT_EQ(LegendText(series, 0, ltsLeftValue), "25 peak");
-    EXPECT_EQ(LegendText(series, 0, ltsRightValue), "peak 25");
-    EXPECT_EQ(LegendText(series, 0, ltsPlain), "peak");
+    EXPECT_EQ(LegendText(series, 0), "2.5 peak");
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(AddPoint, FirstSolveAppendsSecondPutsEachAfterItsEqual) {
     for (int index = 0; index < 33; ++index) {
         EXPECT_EQ(series.XValue(index), kSamples[index / 3].x) << index;
         EXPECT_EQ(series.YValue(index), kSamples[index / 3].y) << index;
-        EXPECT_EQ(series.PointColor(index), SeriesOwnColor);
+        EXPECT_EQ(series.Color(index), SeriesOwnColor);
         EXPECT_TRUE(series.Label(index).empty());
     }
 }
@@ -55,14 +55,12 @@ TEST(AddPoint, PlacesByTheWalkBackRule) {
         {"a smaller x before the first larger x", {1, 2, 4, 5}, 3, 2},
         {"an equal x after all its equals", {1, 2, 2, 2, 5}, 2, 4},
         {"the smallest x at the front", {1, 2, 3}, 0, 0},
-        {"after the last not-greater x of an unsorted list", {5, 1, 7, 3, 9}, 4, 4},
         {"a NaN x never walks back", {1, 2, 3}, std::nan(""), 3},
+        {"no walk back past a NaN, which is not greater", {1, std::nan("")}, 0.5, 2},
     };
     for (const Case& c : cases) {
         TLineSeries series;
-        series.XValues.Order = loNone;
         for (double x : c.before) series.AddPoint(x, 0, {}, SeriesOwnColor);
-        series.XValues.Order = loAscending;
         EXPECT_EQ(series.AddPoint(c.x, 1, {}, SeriesOwnColor), c.index) << c.what;
         EXPECT_EQ(series.YValue(c.index), 1) << c.what;
     }
@@ -71,16 +69,12 @@ TEST(AddPoint, PlacesByTheWalkBackRule) {
 // The plain four lists and the walk back point by point, to hold the run storage against.
 struct NaiveSeries {
     std::vector<double> x, y;
-    std::vector<TColor> color;
+    std::vector<PointColor> color;
     std::vector<std::string> label;
 
-    int Add(TChartListOrder order, double px, double py, const std::string& plabel, TColor pcolor) {
+    int Add(double px, double py, const std::string& plabel, PointColor pcolor) {
         std::size_t at = x.size();
-        if (order == loAscending) {
-            while (at > 0 && x[at - 1] > px) --at;
-        } else if (order == loDescending) {
-            while (at > 0 && x[at - 1] < px) --at;
-        }
+        while (at > 0 && x[at - 1] > px) --at;
         const auto offset = static_cast<std::ptrdiff_t>(at);
         x.insert(x.begin() + offset, px);
         y.insert(y.begin() + offset, py);
@@ -96,27 +90,22 @@ bool SameBits(double a, double b) {
 
 TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
     // Few distinct values, so runs form, merge on either side and get split by new points; the
-    // two zeros and NaN test that runs keep values apart by their bits, not by ==.
+    // two zeros and NaN test that runs keep values apart by their bits, not by ==, and a NaN x
+    // leaves the list unsorted for the walk back to cope with.
     const double values[] = {-1.0, -0.0, 0.0, 0.5, 1.0, std::numeric_limits<double>::quiet_NaN()};
-    const TColor colors[] = {SeriesOwnColor, clBlue};
+    const PointColor colors[] = {SeriesOwnColor, Rgb{0, 0, 255}};
     const std::string labels[] = {"", "a", "a longer label than fits a short string"};
     std::mt19937 random(12345);
     for (int sequence = 0; sequence < 200; ++sequence) {
         TLineSeries series;
         NaiveSeries naive;
-        // Half the sequences keep ascending order; the rest switch order now and then, which
-        // leaves the lists unsorted for the walk back to cope with.
-        const bool mixedOrders = sequence % 2 == 1;
         const int length = 1 + static_cast<int>(random() % 120);
         for (int n = 0; n < length; ++n) {
-            if (mixedOrders && random() % 8 == 0) {
-                series.XValues.Order = static_cast<TChartListOrder>(random() % 3);
-            }
             const double x = values[random() % (sequence < 100 ? 3 : 6)];
             const double y = values[random() % 2];
             const std::string& label = labels[random() % 8 == 0 ? 1 + random() % 2 : 0];
-            const TColor color = colors[random() % 6 == 0 ? 1 : 0];
-            const int expected = naive.Add(series.XValues.Order, x, y, label, color);
+            const PointColor color = colors[random() % 6 == 0 ? 1 : 0];
+            const int expected = naive.Add(x, y, label, color);
             ASSERT_EQ(series.AddPoint(x, y, label, color), expected)
                 << "sequence " << sequence << ", point " << n;
         }
@@ -125,7 +114,7 @@ TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
             const auto at = static_cast<std::size_t>(i);
             ASSERT_TRUE(SameBits(series.XValue(i), naive.x[at])) << sequence << " @" << i;
             ASSERT_TRUE(SameBits(series.YValue(i), naive.y[at])) << sequence << " @" << i;
-            ASSERT_EQ(series.PointColor(i), naive.color[at]) << sequence << " @" << i;
+            ASSERT_EQ(series.Color(i), naive.color[at]) << sequence << " @" << i;
             ASSERT_EQ(series.Label(i), naive.label[at]) << sequence << " @" << i;
         }
         // Runs are maximal: two neighbours never hold the same point.
@@ -137,16 +126,6 @@ TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
                 << "sequence " << sequence << ", runs " << r - 1 << " and " << r;
         }
     }
-}
-
-TEST(AddPoint, DescendingOrderMirrorsTheRule) {
-    TLineSeries series;
-    series.XValues.Order = loDescending;
-    EXPECT_EQ(series.AddPoint(3, 0, {}, SeriesOwnColor), 0);
-    EXPECT_EQ(series.AddPoint(1, 0, {}, SeriesOwnColor), 1);
-    EXPECT_EQ(series.AddPoint(2, 0, {}, SeriesOwnColor), 1);
-    EXPECT_EQ(series.AddPoint(3, 1, {}, SeriesOwnColor), 1);
-    EXPECT_EQ(series.AddPoint(9, 0, {}, SeriesOwnColor), 0);
 }
 
 TEST(AddPoint, RepeatedSolvesCostNoMoreStorage) {
@@ -163,29 +142,24 @@ TEST(AddPoint, RepeatedSolvesCostNoMoreStorage) {
     EXPECT_EQ(series.XValue(100'000), kSamples[1].x);
 }
 
-TEST(AddPoint, AsksForOneRepaintPerPointWhileActive) {
+TEST(AddPoint, AsksForOneRepaintPerPoint) {
     TLineSeries series;
     int requests = 0;
     series.SetRepaintRequest([&requests] { ++requests; });
     AddSamples(series);
     EXPECT_EQ(requests, 11);
-    series.Active = false;
-    series.AddPoint(2, 2, {}, SeriesOwnColor);
-    EXPECT_EQ(requests, 11);
 }
 
-TEST(ValueColor, OwnColourElseSeriesColour) {
+TEST(DrawnColor, OwnColourElseSeriesColour) {
     TLineSeries series;
-    series.SeriesColor = clRed;
+    series.SeriesColor = Rgb{255, 0, 0};
+    const Rgb blue{0, 0, 255};
     series.AddPoint(0, 0, {}, SeriesOwnColor);
-    series.AddPoint(1, 0, {}, clBlue);
+    series.AddPoint(1, 0, {}, blue);
     series.AddPoint(2, 0, {}, SeriesOwnColor);
-    EXPECT_EQ(series.ValueColor(0), clRed);
-    EXPECT_EQ(series.ValueColor(1), clBlue);
-    EXPECT_EQ(series.ValueColor(2), clRed);
-    series.ColorEachPoint = true;
-    EXPECT_NE(series.ValueColor(0), series.ValueColor(2));
-    EXPECT_EQ(series.ValueColor(1), clBlue);
+    EXPECT_EQ(series.DrawnColor(series.Color(0)), series.SeriesColor);
+    EXPECT_EQ(series.DrawnColor(series.Color(1)), blue);
+    EXPECT_EQ(series.DrawnColor(series.Color(2)), series.SeriesColor);
 }
 
 }  // namespace

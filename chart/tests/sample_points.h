@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "chart/colors.h"
 #include "chart/line_series.h"
 
 namespace chart_test {

@@ -3,7 +3,6 @@
 #include <QApplication>
 
 #include "chart/chart.h"
-#include "chart/colors.h"
 #include "chart/line_series.h"
 #include "plot/append_samples.h"
 #include "plot/samples.h"
@@ -29,7 +28,7 @@ TEST_F(AppendSamplesTest, EqualPointsGatherSideBySide) {
                 const int at = i * k + copy;
                 EXPECT_EQ(series().XValue(at), samples[i].x);
                 EXPECT_EQ(series().YValue(at), samples[i].y);
-                EXPECT_EQ(series().PointColor(at), chart::SeriesOwnColor);
+                EXPECT_EQ(series().Color(at), chart::SeriesOwnColor);
                 EXPECT_TRUE(series().Label(at).empty());
             }
         }

@@ -1,0 +1,170 @@
+#include "chart/chart_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "chart/axis_ticks.h"
+#include "chart/legend_rows.h"
+#include "numtext/format_value.h"
+
+namespace chart {
+namespace {
+
+constexpr double kBevel = 1;
+constexpr double kMargin = 4;
+constexpr double kLabelGap = 2;
+
+struct Extent {
+    double min = std::numeric_limits<double>::infinity();
+    double max = -std::numeric_limits<double>::infinity();
+    void Take(double v) {
+        if (!std::isfinite(v)) return;  // a point off the number line is not drawn either
+        min = std::min(min, v);
+        max = std::max(max, v);
+    }
+    bool Empty() const { return min > max; }
+};
+
+struct DataExtent {
+    Extent x;
+    Extent y;
+    int insetX = 0;
+    int insetY = 0;
+};
+
+DataExtent MeasureData(const std::vector<const TLineSeries*>& series) {
+    DataExtent data;
+    for (const TLineSeries* one : series) {
+        if (one->Count() == 0) continue;
+        for (int r = 0; r < one->RunCount(); ++r) {
+            const TLineSeries::Run run = one->RunAt(r);
+            data.x.Take(run.x);
+            data.y.Take(run.y);
+        }
+        if (one->Pointer.InflateMargins) {
+            data.insetX = std::max(data.insetX, one->Pointer.HorizSize + 1);
+            data.insetY = std::max(data.insetY, one->Pointer.VertSize + 1);
+        }
+    }
+    return data;
+}
+
+// The automatic range, or the axis' own while zoomed; an axis without data scales 0 .. 0.
+ValueRange AxisRange(const ChartAxis& axis, const Extent& extent, double pixels, int inset) {
+    if (!axis.Automatic) return {axis.minimum, axis.maximum};
+    if (extent.Empty()) return {0.0, 0.0};
+    return InflatedRange(extent.min, extent.max, pixels, inset);
+}
+
+// A degenerate axis still gets its one value labelled, at the middle.
+std::vector<double> AxisTicks(const AxisScale& scale, double minPixels) {
+    if (scale.Degenerate()) return {scale.min};
+    const double pixels = std::abs(scale.to - scale.from);
+    return TickValues(scale.min, scale.max,
+                      NiceIncrement(scale.max - scale.min, pixels, minPixels));
+}
+
+// The axes label their values in the series' format, "#,##0.###".
+double LabelWidth(const GeometryInput& input, double value) {
+    return input.textWidth(numtext::FormatValue(value));
+}
+
+// Bottom labels as dense as their texts allow: a step is taken once its widest label and a gap
+// fit between two ticks, and the labels of a larger step are never wider, so a few rounds settle.
+std::vector<double> BottomTicks(const AxisScale& scale, const GeometryInput& input) {
+    constexpr double kGap = 10;
+    double minPixels = input.textHeight;
+    std::vector<double> ticks;
+    for (int round = 0; round < 6; ++round) {
+        ticks = AxisTicks(scale, minPixels);
+        if (ticks.size() < 2) break;
+        double widest = 0;
+        for (double tick : ticks) widest = std::max(widest, LabelWidth(input, tick));
+        const double apart = std::abs(scale.ToPixel(ticks[1]) - scale.ToPixel(ticks[0]));
+        if (widest + kGap <= apart) break;
+        minPixels = widest + kGap;
+    }
+    return ticks;
+}
+
+// Lays out the legend's rows, the values of the first series, between its top and the plotting
+// area's bottom; only the rows that fit are made and measured.
+void LayOutLegend(const GeometryInput& input, double plotBottom, ChartGeometry& geometry) {
+    if (input.series.empty()) return;
+    const TLineSeries& series = *input.series.front();
+    const double markerHeight = 2 * series.Pointer.VertSize + 3;
+    const double rowHeight = std::max(geometry.lineHeight, markerHeight);
+    const double top = std::round(input.height * input.legend.TopPos / 100.0);
+    const int rows = LegendRowsThatFit(top + kLegendPadding, plotBottom - kLegendPadding, rowHeight,
+                                       series.Count());
+    if (rows == 0) return;
+
+    double widest = 0;
+    for (int index = 0; index < rows; ++index) {
+        LegendRow row{LegendText(series, index), series.DrawnColor(series.Color(index))};
+        widest = std::max(widest, input.textWidth(row.text));
+        geometry.legendRows.push_back(std::move(row));
+    }
+    const double width =
+        std::ceil(2 * kLegendPadding + kLegendSampleWidth + kLegendTextGap + widest);
+    const double height = 2 * kLegendPadding + rows * rowHeight;
+    const double left = input.width - kBevel - kMargin - input.legend.ShadowSize - width;
+    geometry.legendSeries = &series;
+    geometry.legendBox = Box{left, top, width, height};
+    geometry.legendShadow = input.legend.ShadowSize;
+    geometry.legendRowHeight = rowHeight;
+}
+
+}  // namespace
+
+double ChartGeometry::PixelX(double value) const { return std::floor(x.ToPixel(value) + 0.5); }
+
+double ChartGeometry::PixelY(double value) const { return std::floor(y.ToPixel(value) + 0.5); }
+
+ChartGeometry LayOutChart(const GeometryInput& input) {
+    ChartGeometry geometry;
+    geometry.bounds = Box{0, 0, input.width, input.height};
+    geometry.lineHeight = std::ceil(input.textHeight);
+    const double lineHeight = geometry.lineHeight;
+
+    // Vertical: title, then the plotting area down to the bottom axis' ticks and labels.
+    const double titleTop = kBevel + kMargin;
+    double top = titleTop + lineHeight / 2;  // room for the half of the top label above the frame
+    if (input.hasTitle) top = titleTop + lineHeight + lineHeight / 2 + kLabelGap;
+    const double plotTop = std::ceil(top);
+    // Below the frame row: the rest of the axis line, the ticks, a pixel and a line of labels.
+    const double plotBottom = std::floor(input.height - kBevel - kMargin - lineHeight - 1 -
+                                         kTickLength - (kAxisWidth - 1));
+
+    const DataExtent data = MeasureData(input.series);
+    const ValueRange yRange = AxisRange(input.leftAxis, data.y, plotBottom - plotTop, data.insetY);
+    geometry.y = AxisScale{yRange.min, yRange.max, plotBottom, plotTop};
+    geometry.yTicks = AxisTicks(geometry.y, 1.5 * lineHeight);
+    double yLabelWidth = 0;
+    for (double tick : geometry.yTicks)
+        yLabelWidth = std::max(yLabelWidth, LabelWidth(input, tick));
+
+    LayOutLegend(input, plotBottom, geometry);
+
+    // Horizontal: left labels and ticks, the plotting area, room for half the last bottom label,
+    // then the legend, which takes its width from the plotting area.
+    const double leftEdge = kBevel + kMargin;
+    double rightEdge = input.width - kBevel - kMargin;
+    if (!geometry.legendRows.empty()) rightEdge = geometry.legendBox.left - kMargin;
+    const double plotLeft =
+        std::ceil(leftEdge + yLabelWidth + kLabelGap + kTickLength + (kAxisWidth - 1));
+    const double xLast =
+        input.bottomAxis.Automatic ? (data.x.Empty() ? 0.0 : data.x.max) : input.bottomAxis.maximum;
+    const double plotRight = std::floor(rightEdge - LabelWidth(input, xLast) / 2);
+
+    const ValueRange xRange =
+        AxisRange(input.bottomAxis, data.x, plotRight - plotLeft, data.insetX);
+    geometry.x = AxisScale{xRange.min, xRange.max, plotLeft, plotRight};
+    geometry.xTicks = BottomTicks(geometry.x, input);
+    geometry.plot = Box{plotLeft, plotTop, plotRight - plotLeft, plotBottom - plotTop};
+    if (input.hasTitle) geometry.title = Box{plotLeft, titleTop, plotRight - plotLeft, lineHeight};
+    return geometry;
+}
+
+}  // namespace chart

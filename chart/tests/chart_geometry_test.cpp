@@ -1,0 +1,121 @@
+#include "chart/chart_geometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "chart/tests/sample_points.h"
+#include "numtext/decimal_mark.h"
+
+namespace chart {
+namespace {
+
+// A chart of the window's chart's size, without a widget: a font whose every character is 6
+// pixels wide and 14 high, a title, and one series with 1 x 1 markers.
+class Geometry : public ::testing::Test {
+protected:
+    Geometry() {
+        numtext::DecimalMark = '.';
+        series.Pointer.HorizSize = 1;
+        series.Pointer.VertSize = 1;
+        input.width = 393;
+        input.height = 282;
+        input.textHeight = 14;
+        input.textWidth = [](std::string_view text) {
+            return 6.0 * static_cast<double>(text.size());
+        };
+        input.hasTitle = true;
+        input.series = {&series};
+    }
+
+    TLineSeries series;
+    GeometryInput input;
+};
+
+TEST_F(Geometry, AnEmptySeriesScalesBothAxesToZeroAndHasNoLegend) {
+    const ChartGeometry geometry = LayOutChart(input);
+    EXPECT_EQ(geometry.x.min, 0);
+    EXPECT_EQ(geometry.x.max, 0);
+    EXPECT_EQ(geometry.y.min, 0);
+    EXPECT_EQ(geometry.y.max, 0);
+    EXPECT_TRUE(geometry.legendRows.empty());
+    EXPECT_EQ(geometry.legendSeries, nullptr);
+    // Without a legend the plotting area reaches over to the right, short of the bevel, the
+    // margin and half the last bottom label ("0").
+    EXPECT_EQ(geometry.plot.Right(), 393 - 1 - 4 - 3);
+}
+
+TEST_F(Geometry, TheLegendListsTheValuesFromTopPosDownAsFarAsTheyFit) {
+    chart_test::AddSamples(series);
+    ChartGeometry geometry = LayOutChart(input);
+    ASSERT_EQ(geometry.legendRows.size(), 11u);
+    EXPECT_EQ(geometry.legendSeries, &series);
+    EXPECT_EQ(geometry.legendRows[0].text, "-0.5 ");
+    EXPECT_EQ(geometry.legendRows[10].text, "0.341 ");
+    EXPECT_EQ(geometry.legendRows[3].color, series.SeriesColor);
+    EXPECT_EQ(geometry.legendBox.top, std::round(0.10 * 282));
+    // At the right, its shadow ShadowSize pixels deep; the plotting area gives up its width.
+    EXPECT_EQ(geometry.legendBox.Right() + input.legend.ShadowSize, 393 - 1 - 4);
+    EXPECT_LT(geometry.plot.Right(), geometry.legendBox.left);
+
+    // Two solves: each value twice in a row, cut off above the bottom of the plotting area.
+    chart_test::AddSamples(series);
+    geometry = LayOutChart(input);
+    ASSERT_GT(geometry.legendRows.size(), 11u);
+    ASSERT_LT(geometry.legendRows.size(), 22u);
+    EXPECT_EQ(geometry.legendRows[1].text, "-0.5 ");
+    EXPECT_EQ(geometry.legendRows[2].text, "-0.4 ");
+    EXPECT_LE(geometry.legendBox.Bottom(), geometry.plot.Bottom());
+    EXPECT_GT(geometry.legendBox.Bottom() + geometry.legendRowHeight, geometry.plot.Bottom());
+
+    input.legend.TopPos = 50;
+    EXPECT_EQ(LayOutChart(input).legendBox.top, 141);
+}
+
+TEST_F(Geometry, TheLegendIsAsWideAsItsWidestDrawnRowOnly) {
+    chart_test::AddSamples(series);
+    const ChartGeometry once = LayOutChart(input);
+    // Enough solves that every row that fits shows the first value, "-0.5 ", while rows of wider
+    // texts ("-0.301 ") lie below the cut: they take no width.
+    chart_test::AddSamples(series, 29);
+    const ChartGeometry many = LayOutChart(input);
+    for (const LegendRow& row : many.legendRows) EXPECT_EQ(row.text, "-0.5 ");
+    // Padding, colour sample and gap (3 + 16 + 4) and the text, and the padding on the right.
+    EXPECT_EQ(once.legendBox.width, 3 + 16 + 4 + 6 * 7 + 3);
+    EXPECT_EQ(many.legendBox.width, 3 + 16 + 4 + 6 * 5 + 3);
+    EXPECT_GT(many.plot.Right(), once.plot.Right());
+}
+
+TEST_F(Geometry, InflateMarginsPutsTheOutermostPointsInsideByTheMarkersReach) {
+    chart_test::AddSamples(series);
+    struct Case {
+        bool inflate;
+        int horizSize, vertSize, insetX, insetY;
+    };
+    for (const Case& c :
+         {Case{true, 1, 1, 2, 2}, Case{true, 4, 2, 5, 3}, Case{false, 1, 1, 0, 0}}) {
+        series.Pointer = {c.horizSize, c.vertSize, c.inflate};
+        const ChartGeometry g = LayOutChart(input);
+        EXPECT_EQ(g.PixelX(0.0), g.plot.left + c.insetX) << c.horizSize;
+        EXPECT_EQ(g.PixelX(1.0), g.plot.Right() - c.insetX) << c.horizSize;
+        EXPECT_EQ(g.PixelY(-0.5), g.plot.Bottom() - c.insetY) << c.vertSize;
+        EXPECT_EQ(g.PixelY(chart_test::kSamples[10].y), g.plot.top + c.insetY) << c.vertSize;
+    }
+}
+
+TEST_F(Geometry, AZoomedAxisHoldsItsRangeWhateverTheData) {
+    chart_test::AddSamples(series);
+    input.bottomAxis = ChartAxis{false, 0.2, 0.6};
+    input.leftAxis = ChartAxis{false, -0.3, 0.1};
+    series.AddPoint(5, 5, {}, SeriesOwnColor);
+    const ChartGeometry geometry = LayOutChart(input);
+    EXPECT_EQ(geometry.x.min, 0.2);
+    EXPECT_EQ(geometry.x.max, 0.6);
+    EXPECT_EQ(geometry.y.min, -0.3);
+    EXPECT_EQ(geometry.y.max, 0.1);
+}
+
+}  // namespace
+}  // namespace chart

@@ -1,0 +1,28 @@
+#include "plot/configure_chart1.h"
+
+#include <memory>
+
+#include "chart/chart.h"
+#include "chart/line_series.h"
+
+namespace plot {
+
+chart::TLineSeries& ConfigureChart1(chart::TChart& chart) {
+    chart.Title.Text = QStringLiteral("y=sin(x)-0.5");
+    // The rest of what the window stores for the chart needs no setting, since the chart only
+    // ever draws that way: flat (View3D off), the plotting area not filled (BackWall.Brush.Style
+    // bsClear).
+
+    auto series = std::make_unique<chart::TLineSeries>();
+    series->SeriesColor = chart::Rgb{255, 0, 0};  // clRed
+    // A 3 x 3 marker: one pixel of the point's colour inside a black outline.
+    series->Pointer.HorizSize = 1;
+    series->Pointer.VertSize = 1;
+    series->Pointer.InflateMargins = true;
+    // Likewise for the series: no value marks (Marks.Visible off), a square marker at every
+    // point (Pointer.Visible on, Pointer.Style psRectangle), the points kept in x order
+    // (XValues.Order loAscending).
+    return chart.AddSeries(std::move(series));
+}
+
+}  // namespace plot

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace chart {
+class TChart;
+class TLineSeries;
+}  // namespace chart
+
+namespace plot {
+
+// Sets up a chart as the window's Chart1: the settings that the window stores for the chart and
+// for its one series, Series1, which it adds and gives back. Everything else is the chart's own
+// default. Call it once, on a chart without series; its size is the caller's.
+chart::TLineSeries& ConfigureChart1(chart::TChart& chart);
+
+}  // namespace plot
