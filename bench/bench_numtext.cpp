@@ -42,15 +42,13 @@ BENCHMARK(BM_ParseToleranceTopOfRange)->Unit(benchmark::kMicrosecond);
 
 void BM_FormatNumberRoot(benchmark::State& state) {
     numtext::DecimalMark = ',';
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            numtext::FormatNumber(static_cast<long double>(0.5235987755982988)));
+    for (auto _ : state) benchmark::DoNotOptimize(numtext::FormatNumber(0.5235987755982988));
 }
 BENCHMARK(BM_FormatNumberRoot);
 
 void BM_FormatNumberPowerOfTwo(benchmark::State& state) {
     numtext::DecimalMark = ',';
-    for (auto _ : state) benchmark::DoNotOptimize(numtext::FormatNumber(0x1p-22L));
+    for (auto _ : state) benchmark::DoNotOptimize(numtext::FormatNumber(0x1p-22));
 }
 BENCHMARK(BM_FormatNumberPowerOfTwo);
 

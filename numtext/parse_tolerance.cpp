@@ -9,7 +9,6 @@
 #include "numtext/decimal.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
-#include "numtext/extended.h"
 
 namespace numtext {
 namespace {
