@@ -24,6 +24,8 @@ struct ExtendedParts {
     // set (a subnormal value has trailing zero bits instead).
     std::uint64_t significand = 0;
     std::int32_t exponent = 0;
+
+    friend bool operator==(const ExtendedParts&, const ExtendedParts&) = default;
 };
 
 // A number in the 80-bit extended format: a 64-bit significand and the x87 unit's exponents, from

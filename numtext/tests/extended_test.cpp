@@ -3,22 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <ostream>
 
 #include "numtext/extended.h"
+#include "print_extended.h"
 
 namespace numtext {
-
-void PrintTo(const ExtendedParts& parts, std::ostream* out) {
-    constexpr const char* kKinds[] = {"zero", "finite", "infinity", "NaN"};
-    *out << (parts.negative ? "-" : "+") << kKinds[static_cast<int>(parts.kind)] << " 0x"
-         << std::hex << parts.significand << std::dec << " × 2^" << parts.exponent;
-}
-
-bool operator==(const ExtendedParts& a, const ExtendedParts& b) {
-    return a.kind == b.kind && a.negative == b.negative && a.significand == b.significand &&
-           a.exponent == b.exponent;
-}
 
 namespace {
 
