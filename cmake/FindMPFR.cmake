@@ -1,6 +1,6 @@
-# GNU MPFR and the GMP it is built on, as the imported targets MPFR::MPFR and GMP::GMP. Debian
-# ships no CMake package for them; a plain search also finds a cross build's libraries
-# (CMAKE_LIBRARY_ARCHITECTURE).
+# GNU MPFR and the GMP it is built on (with gmpxx.h, GMP's C++ interface), as the imported
+# targets MPFR::MPFR and GMP::GMP. Debian ships no CMake package for them; a plain search also
+# finds a cross build's libraries (CMAKE_LIBRARY_ARCHITECTURE).
 find_path(MPFR_INCLUDE_DIR mpfr.h)
 find_path(GMP_INCLUDE_DIR gmp.h)
 find_library(MPFR_LIBRARY mpfr)

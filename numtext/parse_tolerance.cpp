@@ -1,5 +1,7 @@
 #include "numtext/parse_tolerance.h"
 
+#include <gmpxx.h>
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -90,37 +92,10 @@ constexpr std::size_t kRangeDigits = 4933;
 // zero; cutting it off here keeps the powers of ten small, however many zeros a fraction has.
 constexpr std::int64_t kZeroDecade = -4960;
 
-// GMP's integers and fractions for one conversion, set up and cleared with their scope.
-class Integer {
-public:
-    Integer() { mpz_init(value_); }
-    ~Integer() { mpz_clear(value_); }
-    Integer(const Integer&) = delete;
-    Integer& operator=(const Integer&) = delete;
-    operator mpz_ptr() { return value_; }
-
-private:
-    mpz_t value_;
-};
-
-class Fraction {
-public:
-    Fraction() { mpq_init(value_); }
-    ~Fraction() { mpq_clear(value_); }
-    Fraction(const Fraction&) = delete;
-    Fraction& operator=(const Fraction&) = delete;
-    operator mpq_ptr() { return value_; }
-    mpz_ptr Numerator() { return mpq_numref(value_); }
-    mpz_ptr Denominator() { return mpq_denref(value_); }
-
-private:
-    mpq_t value_;
-};
-
 // The whole number as a GMP integer, built from the digits' values: no text conversion of the C
 // library, GMP or MPFR takes part, since those consult the process locale (for blanks, or, in
 // mpfr_strtofr, for the decimal point).
-void SetWhole(mpz_ptr result, const WholeNumber& whole) {
+mpz_class Integer(const WholeNumber& whole) {
     std::string values;
     values.reserve(whole.Digits());
     for (const std::string_view digits : {whole.integer, whole.fraction}) {
@@ -129,25 +104,27 @@ void SetWhole(mpz_ptr result, const WholeNumber& whole) {
     // Each limb takes more than 3 × GMP_NUMB_BITS / 10 digits, since log2(10) < 10/3; mpn_set_str
     // asks for one limb more than the number needs.
     const auto room = static_cast<mp_size_t>(values.size() * 10 / (3 * GMP_NUMB_BITS) + 2);
-    mp_limb_t* limbs = mpz_limbs_write(result, room);
-    mpz_limbs_finish(result,
+    mpz_class integer;
+    mp_limb_t* limbs = mpz_limbs_write(integer.get_mpz_t(), room);
+    mpz_limbs_finish(integer.get_mpz_t(),
                      mpn_set_str(limbs, reinterpret_cast<const unsigned char*>(values.data()),
                                  values.size(), 10));
+    return integer;
 }
 
 // whole × 10^scale, exactly, rounded once into the 80-bit format; false when that is past its
 // range.
-bool RoundToExtended(mpfr_ptr result, mpz_srcptr whole, std::int64_t scale) {
-    Fraction value;
+bool RoundToExtended(mpfr_ptr result, const mpz_class& whole, std::int64_t scale) {
+    mpq_class value;
     if (scale >= 0) {
-        mpz_ui_pow_ui(value.Numerator(), 10, static_cast<unsigned long>(scale));
-        mpz_mul(value.Numerator(), value.Numerator(), whole);
+        mpz_ui_pow_ui(value.get_num_mpz_t(), 10, static_cast<unsigned long>(scale));
+        value.get_num() *= whole;
     } else {
-        mpz_set(value.Numerator(), whole);
-        mpz_ui_pow_ui(value.Denominator(), 10, static_cast<unsigned long>(-scale));
+        value.get_num() = whole;
+        mpz_ui_pow_ui(value.get_den_mpz_t(), 10, static_cast<unsigned long>(-scale));
     }
     const detail::ExtendedRange range;
-    const int ternary = mpfr_set_q(result, value, MPFR_RNDN);
+    const int ternary = mpfr_set_q(result, value.get_mpq_t(), MPFR_RNDN);
     mpfr_subnormalize(result, ternary, MPFR_RNDN);
     return !mpfr_inf_p(result);
 }
@@ -170,8 +147,7 @@ double ParseTolerance(std::string_view text) {
     if (whole.Digits() == 0) return zero;
     if (static_cast<std::int64_t>(whole.Digits()) + whole.scale < kZeroDecade) return zero;
 
-    Integer digits;
-    SetWhole(digits, whole);
+    const mpz_class digits = Integer(whole);
     detail::MpfrExtended value;
     if (whole.Digits() == kRangeDigits && !RoundToExtended(value, digits, 0)) throw reject();
     if (!RoundToExtended(value, digits, whole.scale)) throw reject();
