@@ -145,11 +145,11 @@ double ParseTolerance(std::string_view text) {
     const WholeNumber whole = Whole(*number);
     if (whole.Digits() > kRangeDigits) throw reject();
     if (whole.Digits() == 0) return zero;
-    if (static_cast<std::int64_t>(whole.Digits()) + whole.scale < kZeroDecade) return zero;
-
     const mpz_class digits = Integer(whole);
     detail::MpfrExtended value;
     if (whole.Digits() == kRangeDigits && !RoundToExtended(value, digits, 0)) throw reject();
+
+    if (static_cast<std::int64_t>(whole.Digits()) + whole.scale < kZeroDecade) return zero;
     if (!RoundToExtended(value, digits, whole.scale)) throw reject();
 
     // To nearest binary64, ties to even, subnormals included; infinite from DBL_MAX plus half its

@@ -240,6 +240,7 @@ TEST(ParseWholeNumber, AllDigitsLieWithinThe80BitRange) {
          ParseOutcome::ConvertErrorFor(end.substr(0, 1) + "," + end.substr(1))},
         {max + ",99999", ParseOutcome::ConvertErrorFor(max + ",99999")},
         {"2" + zeros + "e-4999", ParseOutcome::ConvertErrorFor("2" + zeros + "e-4999")},
+        {",2" + zeros + "e-4999", ParseOutcome::ConvertErrorFor(",2" + zeros + "e-4999")},
         {"1" + zeros + "e-4999", ParseOutcome::Of(1e-67)},
         {nines + "e-4999", ParseOutcome::Of(1e-67)},
         {"1," + zeros + "0000000", ParseOutcome::ConvertErrorFor("1," + zeros + "0000000")},
