@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
@@ -133,7 +134,11 @@ bool RoundToExtended(mpfr_ptr result, const mpz_class& whole, std::int64_t scale
 
 double ParseTolerance(std::string_view text) {
     const auto reject = [text]() {
-        return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "'" + std::string.
+        std::string message = "'";
+        message += text;
+        message += "' is not a valid floating point value";
+        return EConvertError(std::move(message));
     };
     const std::optional<Number> number = Scan(text, DecimalMark);
     if (!number) throw reject();
