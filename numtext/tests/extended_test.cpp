@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "extended_testing.h"
 #include "numtext/extended.h"
-#include "print_extended.h"
 
 namespace numtext {
 
@@ -19,18 +19,12 @@ ExtendedParts Finite(std::uint64_t significand, int exponent, bool negative = fa
     return {Kind::Finite, negative, significand, exponent};
 }
 
-// 2^power by exact products of binary64 powers of two.
-Extended TwoTo(int power) {
-    Extended x = 1.0;
-    for (; power > 1000; power -= 1000) x = x * 0x1p1000;
-    for (; power < -1000; power += 1000) x = x * 0x1p-1000;
-    return x * std::ldexp(1.0, power);
-}
+using testing::TwoTo;
 
 const Extended kOne = 1.0;
 const Extended kMinNormal = TwoTo(-16382);
-const Extended kMinSubnormal = TwoTo(-16445);
-const Extended kMax = (Extended(2.0) - 0x1p-63) * TwoTo(16383);
+const Extended kMinSubnormal = testing::MinSubnormal();
+const Extended kMax = testing::MaxExtended();
 
 struct Case {
     const char* what;

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 
+#include "extended_testing.h"
 #include "numtext/extended.h"
 #include "numtext/format_number.h"
 #include "scoped_mark.h"
@@ -28,17 +28,8 @@ void PrintTo(const FormatCase& row, std::ostream* out) {
          << parts.exponent << " with mark '" << row.mark << "' is " << row.text;
 }
 
-// 2^power, by exact products of binary64 powers of two: the 80-bit range reaches far past them.
-Extended TwoTo(int power) {
-    Extended x = 1.0;
-    for (; power > 1000; power -= 1000) x = x * 0x1p1000;
-    for (; power < -1000; power += 1000) x = x * 0x1p-1000;
-    return x * std::ldexp(1.0, power);
-}
-
-// The ends of the 80-bit format: (2 - 2^-63) × 2^16383 and 2^-16445.
-const Extended kMaxExtended = (Extended(2.0) - 0x1p-63) * TwoTo(16383);
-const Extended kMinSubnormal = TwoTo(-16445);
+const Extended kMaxExtended = MaxExtended();
+const Extended kMinSubnormal = MinSubnormal();
 
 class FormatNumberTable : public ::testing::TestWithParam<FormatCase> {};
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "numtext/extended.h"
-#include "numtext/tests/print_extended.h"
+#include "numtext/tests/extended_testing.h"
 #include "plot/samples.h"
 #include "solver/bisect.h"
 #include "solver/function.h"
