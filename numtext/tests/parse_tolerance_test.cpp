@@ -243,7 +243,8 @@ TEST(ParseWholeNumber, AllDigitsLieWithinThe80BitRange) {
         {",2" + zeros + "e-4999", ParseOutcome::ConvertErrorFor(",2" + zeros + "e-4999")},
         {"1" + zeros + "e-4999", ParseOutcome::Of(1e-67)},
         {nines + "e-4999", ParseOutcome::Of(1e-67)},
-        {"1," + zeros + "0000000", ParseOutcome::ConvertErrorFor("1," + zeros + "0000000")},
+        {"1," + std::string(4999, '0'),
+         ParseOutcome::ConvertErrorFor("1," + std::string(4999, '0'))},
         // Leading zeros are no part of it.
         {"0," + std::string(4999, '0') + "1e4999", ParseOutcome::Of(0.1)},
         {"-" + zeros + zeros + "1", ParseOutcome::Of(-1.0)},
