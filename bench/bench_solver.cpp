@@ -1,6 +1,8 @@
 // The solve command end to end: conversion, bisection, two number texts.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "numtext/decimal_mark.h"
 #include "solver/bisect.h"
 #include "solver/solve.h"
@@ -27,5 +29,17 @@ void BM_Bisect53(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Bisect53);
+
+// The yardstick for BM_Bisect53: as many sines of the processor's long double, each waiting for
+// the one before. The bisection's two sines per halving do not wait for each other, so with the
+// processor's arithmetic it should take less time than this; with MPFR's it takes far more.
+void BM_ChainedSinl106(benchmark::State& state) {
+    for (auto _ : state) {
+        long double x = 0.5L;
+        for (int i = 0; i < 106; ++i) x = sinl(x);
+        benchmark::DoNotOptimize(x);
+    }
+}
+BENCHMARK(BM_ChainedSinl106);
 
 }  // namespace

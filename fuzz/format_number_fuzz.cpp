@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!std::isfinite(value)) return 0;
     for (const char mark : {',', '.'}) {
         numtext::DecimalMark = mark;
-        const std::string got = numtext::FormatNumber(static_cast<long double>(value));
+        const std::string got = numtext::FormatNumber(value);
         const std::string want = fuzzref::SlowFormatNumber(value, mark);
         if (got != want) {
             fuzzref::Fail("FormatNumber(" + fuzzref::Bits(value) + ") gave '" + got + "'",

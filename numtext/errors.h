@@ -20,7 +20,8 @@ private:
     std::shared_ptr<const std::string> message_;
 };
 
-// A text that is not a number by the tolerance grammar, or whose value is beyond the 80-bit range.
+// A text that is not a number by the tolerance grammar, or whose value or digits are beyond the
+// 80-bit range.
 class EConvertError : public Exception {
 public:
     using Exception::Exception;

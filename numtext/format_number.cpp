@@ -1,20 +1,27 @@
 #include "numtext/format_number.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "numtext/decimal_digits.h"
 #include "numtext/decimal_mark.h"
-#include "numtext/eighteen_digits.h"
 
 namespace numtext {
 
-std::string FormatNumber(long double value) {
-    // The program never passes these; they get a text rather than a failure.
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0) return "0";
+std::string FormatNumber(const Extended& value) {
+    const ExtendedParts parts = value.Parts();
+    switch (parts.kind) {
+        case ExtendedParts::Kind::Zero:
+            return "0";
+        // The program never passes these; they get a text rather than a failure.
+        case ExtendedParts::Kind::NaN:
+            return "NAN";
+        case ExtendedParts::Kind::Infinity:
+            return parts.negative ? "-INF" : "INF";
+        case ExtendedParts::Kind::Finite:
+            break;
+    }
 
     // Rounded twice on purpose: to 18 digits (ties to even), then to 15 by the 16th digit alone,
     // so a 16th digit 5 followed by rounded-away zeros goes up even when the exact value lay
@@ -36,7 +43,7 @@ std::string FormatNumber(long double value) {
     const int n = static_cast<int>(digits.size());
 
     // The value is 0.<digits> × 10^exponent.
-    std::string text = std::signbit(value) ? "-" : "";
+    std::string text = parts.negative ? "-" : "";
     if (exponent > 15 || exponent < -3) {
         text += digits[0];
         if (n > 1) {

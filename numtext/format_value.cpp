@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "numtext/decimal_digits.h"
 #include "numtext/decimal_mark.h"
-#include "numtext/eighteen_digits.h"
 
 namespace numtext {
 namespace {

@@ -1,15 +1,16 @@
 #include "numtext/parse_tolerance.h"
 
-#include <bit>
+#include <gmpxx.h>
+
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
-#include "numtext/decimal.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
-#include "numtext/extended.h"
+#include "numtext/mpfr_extended.h"
 
 namespace numtext {
 namespace {
@@ -60,118 +61,106 @@ std::optional<Number> Scan(std::string_view text, char mark) {
     return number;
 }
 
-// An 80-bit magnitude: significand × 2^exponent with the significand in [2^63, 2^64), or zero
-// when the significand is 0.
-struct Extended {
-    std::uint64_t significand = 0;
-    int exponent = 0;
+// All the digits of a text read as one whole number, without its leading zeros: its digits are
+// those of `integer` followed by those of `fraction`. Scaled by 10^scale it is the text's value.
+struct WholeNumber {
+    std::string_view integer;
+    std::string_view fraction;
+    std::int64_t scale = 0;  // texts of megabytes put it far out of int range
+
+    std::size_t Digits() const { return integer.size() + fraction.size(); }
 };
 
-constexpr int kKeptDigits = 5000;
-// (2^64 - 1) × 2^16320 is the largest finite 80-bit value.
-constexpr int kMaxExtendedExponent = 16320;
-
-int TopBit(unsigned __int128 n) {
-    const auto high = static_cast<std::uint64_t>(n >> 64);
-    const auto low = static_cast<std::uint64_t>(n);
-    return high != 0 ? 63 + static_cast<int>(std::bit_width(high))
-                     : static_cast<int>(std::bit_width(low)) - 1;
-}
-
-// The exact value of the digits, rounded to nearest even in the 80-bit format; nullopt when that
-// rounds past the largest finite 80-bit value.
-//
-// The decimal is brought into [2^63, 2^64) by exact shifts, and the 64-bit integer part is
-// rounded by its fraction. Why the digits that the decimal drops never change that rounding:
-// - Values of 10^4933 or more are past the range, values below 10^-331 round to at most
-//   2^-1099 and so to binary64 zero; neither is converted. An 80-bit subnormal (below 2^-16382)
-//   is never formed.
-// - A value of 2^63 or more is only divided. All it drops, the digits past the first 5000 of the
-//   text and those that a division pushes past the buffer, lies in the fraction, since the
-//   integer part has at most 4933 digits. Dropping fraction digits below the first changes
-//   neither floor(2y) nor whether 2y is an integer, and both survive further divisions by
-//   powers of two (floor(floor(z) / 2^k) = floor(z / 2^k)); they are all that the rounding
-//   reads, with the flag standing for a nonzero remainder.
-// - A value below 2^63 is only multiplied, exactly, by 2^s with s <= 1163 (it is at least
-//   10^-331 > 2^-1100); only the text's digits past the first 5000 are lost. Those lie below
-//   10^-4981, while the rounding compares against multiples of 2^-(s+1), which are multiples
-//   of 10^-(s+1); no such multiple lies strictly between the digits kept and the true value,
-//   so the kept digits and the flag round as the true value does. The buffer needs 20 integer
-//   digits plus at most 5000 + 330 fraction digits for that, within its capacity.
-// The 80-bit range ends at max + half an ulp, an integer of 4933 digits, and the binary64
-// decisions read the 80-bit value; both are thus decided exactly.
-std::optional<Extended> RoundToExtended(const Number& number) {
-    std::string_view head;
-    std::string_view tail;
-    std::int64_t point = 0;  // texts of megabytes put it far out of int range
+WholeNumber Whole(const Number& number) {
+    WholeNumber whole;
+    whole.scale = number.exponent - static_cast<std::int64_t>(number.fraction.size());
     if (const std::size_t first = number.integer.find_first_not_of('0');
         first != std::string_view::npos) {
-        head = number.integer.substr(first);
-        tail = number.fraction;
-        point = static_cast<std::int64_t>(head.size());
+        whole.integer = number.integer.substr(first);
+        whole.fraction = number.fraction;
     } else if (const std::size_t first_in_fraction = number.fraction.find_first_not_of('0');
                first_in_fraction != std::string_view::npos) {
-        head = number.fraction.substr(first_in_fraction);
-        point = -static_cast<std::int64_t>(first_in_fraction);
-    } else {
-        return Extended{};
+        whole.fraction = number.fraction.substr(first_in_fraction);
     }
-    point += number.exponent;
-    if (point > 4933) return std::nullopt;
-    if (point < -330) return Extended{};
+    return whole;
+}
 
-    detail::Decimal decimal;
-    decimal.Assign(head, tail, static_cast<int>(point), kKeptDigits);
-    int exponent = 0;
-    while (decimal.Point() > 38) {
-        decimal.ShiftRight(60);
-        exponent += 60;
-    }
-    while (decimal.Point() <= 0) {
-        decimal.ShiftLeft(60);
-        exponent -= 60;
-    }
-    // Now 1 <= value < 10^38, and a divided value is still at least 2^63.
-    const int top = TopBit(decimal.IntegerPart());
-    if (top > 63) {
-        decimal.ShiftRight(top - 63);
-    } else {
-        decimal.ShiftLeft(63 - top);
-    }
-    exponent += top - 63;
+// The 80-bit range ends at its largest finite value plus half an ulp, (2^64 - 1/2) × 2^16320,
+// about 1.19 × 10^4932: every whole number of fewer digits than this lies within it, every one of
+// more lies past it.
+constexpr std::size_t kRangeDigits = 4933;
+// A value below 10^-4960 is less than half the smallest 80-bit subnormal, 2^-16445, and rounds to
+// zero; cutting it off here keeps the powers of ten small, however many zeros a fraction has.
+constexpr std::int64_t kZeroDecade = -4960;
 
-    Extended extended{static_cast<std::uint64_t>(decimal.IntegerPart()), exponent};
-    if (decimal.RoundsUp() && ++extended.significand == 0) {
-        extended.significand = std::uint64_t{1} << 63;
-        ++extended.exponent;
+// The whole number as a GMP integer, built from the digits' values: no text conversion of the C
+// library, GMP or MPFR takes part, since those consult the process locale (for blanks, or, in
+// mpfr_strtofr, for the decimal point).
+mpz_class Integer(const WholeNumber& whole) {
+    std::string values;
+    values.reserve(whole.Digits());
+    for (const std::string_view digits : {whole.integer, whole.fraction}) {
+        for (const char digit : digits) values += static_cast<char>(digit - '0');
     }
-    if (extended.exponent > kMaxExtendedExponent) return std::nullopt;
-    return extended;
+    // Each limb takes more than 3 × GMP_NUMB_BITS / 10 digits, since log2(10) < 10/3; mpn_set_str
+    // asks for one limb more than the number needs.
+    const auto room = static_cast<mp_size_t>(values.size() * 10 / (3 * GMP_NUMB_BITS) + 2);
+    mpz_class integer;
+    mp_limb_t* limbs = mpz_limbs_write(integer.get_mpz_t(), room);
+    mpz_limbs_finish(integer.get_mpz_t(),
+                     mpn_set_str(limbs, reinterpret_cast<const unsigned char*>(values.data()),
+                                 values.size(), 10));
+    return integer;
+}
+
+// whole × 10^scale, exactly, rounded once into the 80-bit format; false when that is past its
+// range.
+bool RoundToExtended(mpfr_ptr result, const mpz_class& whole, std::int64_t scale) {
+    mpq_class value;
+    if (scale >= 0) {
+        mpz_ui_pow_ui(value.get_num_mpz_t(), 10, static_cast<unsigned long>(scale));
+        value.get_num() *= whole;
+    } else {
+        value.get_num() = whole;
+        mpz_ui_pow_ui(value.get_den_mpz_t(), 10, static_cast<unsigned long>(-scale));
+    }
+    const detail::ExtendedRange range;
+    const int ternary = mpfr_set_q(result, value.get_mpq_t(), MPFR_RNDN);
+    mpfr_subnormalize(result, ternary, MPFR_RNDN);
+    return !mpfr_inf_p(result);
 }
 
 }  // namespace
 
 double ParseTolerance(std::string_view text) {
     const auto reject = [text]() {
-        return EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "'" + std::string.
+        std::string message = "'";
+        message += text;
+        message += "' is not a valid floating point value";
+        return EConvertError(std::move(message));
     };
     const std::optional<Number> number = Scan(text, DecimalMark);
     if (!number) throw reject();
-    const std::optional<Extended> extended = RoundToExtended(*number);
-    if (!extended) throw reject();
+    const double zero = number->negative ? -0.0 : 0.0;
 
-    double magnitude = 0.0;
-    if (extended->significand != 0) {
-        const long double value =
-            std::ldexp(static_cast<long double>(extended->significand), extended->exponent);
-        // DBL_MAX plus half its ulp, 2^1024 - 2^970, rounds to infinity (a tie goes to the even
-        // 2^1024); everything below it rounds to a finite binary64. Checked before the
-        // conversion, which would otherwise overflow.
-        constexpr long double kBinary64Overflow = 0x1.fffffffffffff8p1023L;
-        if (value >= kBinary64Overflow) throw EOverflow("Floating point overflow");
-        // The conversion rounds to nearest with ties to even, subnormals included.
-        magnitude = static_cast<double>(value);
-    }
+    // Both the whole number of all the digits and the value it scales to must lie within the
+    // 80-bit range. Counting the digits decides the first for all but whole numbers of exactly
+    // kRangeDigits, and bounds what MPFR is given, however long the text.
+    const WholeNumber whole = Whole(*number);
+    if (whole.Digits() > kRangeDigits) throw reject();
+    if (whole.Digits() == 0) return zero;
+    const mpz_class digits = Integer(whole);
+    detail::MpfrExtended value;
+    if (whole.Digits() == kRangeDigits && !RoundToExtended(value, digits, 0)) throw reject();
+
+    if (static_cast<std::int64_t>(whole.Digits()) + whole.scale < kZeroDecade) return zero;
+    if (!RoundToExtended(value, digits, whole.scale)) throw reject();
+
+    // To nearest binary64, ties to even, subnormals included; infinite from DBL_MAX plus half its
+    // ulp on.
+    const double magnitude = mpfr_get_d(value, MPFR_RNDN);
+    if (std::isinf(magnitude)) throw EOverflow("Floating point overflow");
     return number->negative ? -magnitude : magnitude;
 }
 

@@ -1,5 +1,6 @@
 #include "plot/samples.h"
 
+#include "numtext/extended.h"
 #include "solver/function.h"
 
 namespace plot {
@@ -7,8 +8,8 @@ namespace plot {
 std::array<Sample, SampleCount> FunctionSamples() {
     std::array<Sample, SampleCount> samples{};
     for (int index = 0; index < SampleCount; ++index) {
-        const long double q = static_cast<long double>(index) / 10;
-        samples[index] = {static_cast<double>(q), static_cast<double>(solver::F(q))};
+        const numtext::Extended q = numtext::Extended(index) / 10;
+        samples[index] = {q.ToDouble(), solver::F(q).ToDouble()};
     }
     return samples;
 }

@@ -33,15 +33,15 @@ TEST_F(CommaProcessLocale, ConversionsFollowOnlyTheMark) {
         EXPECT_EQ(Parse("0.001"), ParseOutcome::Of(0.001));
         EXPECT_EQ(Parse(" 1.5e3 "), ParseOutcome::Of(1500.0));
         EXPECT_EQ(Parse("0,001"), ParseOutcome::ConvertErrorFor("0,001"));
-        EXPECT_EQ(FormatNumber(0.5L), "0.5");
-        EXPECT_EQ(FormatNumber(0x1p-22L), "2.38418579101563E-7");
+        EXPECT_EQ(FormatNumber(0.5), "0.5");
+        EXPECT_EQ(FormatNumber(0x1p-22), "2.38418579101563E-7");
         EXPECT_EQ(FormatValue(1234567.5), "1,234,567.5");
     }
     {
         ScopedMark mark(',', " ");
         EXPECT_EQ(Parse("0,001"), ParseOutcome::Of(0.001));
         EXPECT_EQ(Parse("0.001"), ParseOutcome::ConvertErrorFor("0.001"));
-        EXPECT_EQ(FormatNumber(static_cast<long double>(0.8645530330632345)), "0,864553033063235");
+        EXPECT_EQ(FormatNumber(0.8645530330632345), "0,864553033063235");
         EXPECT_EQ(FormatValue(-0.5), "-0,5");
     }
 }

@@ -73,8 +73,8 @@ TEST_F(BisectTest, EveryHalvingFollowsTheBitsOfTheRoot) {
         if (kPiOver6Bits[k - 1] == '1') truncated += step;
         EXPECT_EQ(s.LeftEnd, truncated) << "halving " << k;
         EXPECT_EQ(s.RightEnd, truncated + step) << "halving " << k;
-        EXPECT_LT(solver::F(s.LeftEnd), 0);
-        EXPECT_GT(solver::F(s.RightEnd), 0);
+        EXPECT_LT(solver::F(s.LeftEnd), 0.0);
+        EXPECT_GT(solver::F(s.RightEnd), 0.0);
     }
 }
 
@@ -129,11 +129,12 @@ TEST_F(BisectTest, SameToleranceLeavesTheSameState) {
 }
 
 TEST(FunctionTest, SignsAroundTheRoot) {
-    EXPECT_EQ(solver::F(0), -0.5L);
-    EXPECT_NEAR(static_cast<double>(solver::F(0.5L)), -0.0206, 1e-4);
-    EXPECT_LT(solver::F(0.5235987755982988L), 0);
-    EXPECT_GT(solver::F(0.5235987755982989L), 0);
-    EXPECT_EQ(solver::F(0x1p63L), -0.5L);  // beyond the sine's argument range
+    EXPECT_EQ(solver::F(0.0), -0.5);
+    EXPECT_NEAR(solver::F(0.5).ToDouble(), -0.0206, 1e-4);
+    EXPECT_LT(solver::F(0.5235987755982988), 0.0);
+    EXPECT_GT(solver::F(0.5235987755982989), 0.0);
+    EXPECT_EQ(solver::F(0x1p63), -0.5);  // beyond the sine's argument range
+    EXPECT_EQ(solver::F(-0x1p64), -0.5);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "numtext/extended.h"
+
 namespace numtext::detail {
 
 // A magnitude rounded to 18 significant digits: 0.<digits> × 10^exponent, digits in
@@ -11,8 +13,8 @@ struct EighteenDigits {
     int exponent;
 };
 
-// |value| rounded to 18 significant digits, to nearest with ties to even, from its exact
-// expansion. Requires a finite nonzero value; any 80-bit value is decided exactly.
-EighteenDigits RoundTo18Digits(long double value);
+// |value| rounded to 18 significant digits, to nearest with ties to even, from its exact value
+// (MPFR's correctly rounded output). Requires a finite nonzero value.
+EighteenDigits RoundTo18Digits(const Extended& value);
 
 }  // namespace numtext::detail
