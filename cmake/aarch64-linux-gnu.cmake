@@ -21,5 +21,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Tests, and the listing of each test program's cases, run under user-mode emulation; -L gives
-# it the arm64 dynamic loader and C library of the cross toolchain.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# it the arm64 dynamic loader of the cross toolchain. The loader must find that toolchain's C
+# library too: by default it searches /lib/aarch64-linux-gnu, which holds Debian's libc6:arm64
+# once any arm64 library package is installed, and a loader and a C library from two different
+# builds of glibc disagree about the list of cached thread stacks. The second thread a program
+# starts (Qt's raster engine starts some to draw a translucent line) then loops for ever.
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    qemu-aarch64 -L /usr/aarch64-linux-gnu -E LD_LIBRARY_PATH=/usr/aarch64-linux-gnu/lib)
