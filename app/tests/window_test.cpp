@@ -129,6 +129,28 @@ TEST_F(WindowTest, TabCyclesEditAndButtonOnly) {
     EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
 }
 
+// The button is the default one whether or not it has the focus; after Tab it must still look
+// focused, inside the default button's frame, which stays as it is.
+TEST_F(WindowTest, TheButtonShowsTheKeyboardFocus) {
+    const auto look = [&] { return form->BitBtn1->grab().toImage(); };
+    const QImage unfocused = look();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->BitBtn1);
+    const QImage focused = look();
+    EXPECT_NE(focused, unfocused);
+    const QRect r = focused.rect();
+    for (int x = r.left(); x <= r.right(); ++x) {
+        EXPECT_EQ(focused.pixel(x, r.top()), unfocused.pixel(x, r.top())) << x;
+        EXPECT_EQ(focused.pixel(x, r.bottom()), unfocused.pixel(x, r.bottom())) << x;
+    }
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        EXPECT_EQ(focused.pixel(r.left(), y), unfocused.pixel(r.left(), y)) << y;
+        EXPECT_EQ(focused.pixel(r.right(), y), unfocused.pixel(r.right(), y)) << y;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(look(), unfocused);
+}
+
 TEST_F(WindowTest, DoubleClickRunsTwoSolves) {
     Type("0,5");
     // Through the window, so that Qt's own double-click detection sees press, release, press.
