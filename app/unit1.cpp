@@ -12,7 +12,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Form1 = this;
     // The controls are made in their own font, so that each label measures its caption once in
     // the font it shows; no other font is loaded for them at start-up.
-    const QFont controlFont = FormFont("MS Sans Serif", -19);
+    const QFont controlFont = ControlFont();
     setFont(controlFont);
     Ui::TForm1 form;
     form.setupUi(this);

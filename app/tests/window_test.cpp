@@ -182,6 +182,7 @@ TEST_F(WindowTest, FailedSolveShowsTheBoxAndChangesNothing) {
         EXPECT_EQ(box->title, Application->Title());
         EXPECT_EQ(box->icon, QMessageBox::Critical);
         EXPECT_EQ(box->modality, Qt::ApplicationModal);
+        EXPECT_EQ(box->accessibleDescription, QString::fromUtf8(row.shown));
         EXPECT_EQ(form->Label4->caption(), QString("0,5625"));
         EXPECT_EQ(form->Label6->caption(), QString("4"));
         EXPECT_EQ(Points(), 11);
@@ -190,6 +191,39 @@ TEST_F(WindowTest, FailedSolveShowsTheBoxAndChangesNothing) {
     ClickSolve();
     EXPECT_EQ(form->Label4->caption(), QString("0,5"));
     EXPECT_EQ(Points(), 22);
+}
+
+// The box looks like a desktop's message box: a dialog's frame of a fixed size with nothing to
+// minimise or maximise, a plain OK, and its text as large as the window's own.
+TEST_F(WindowTest, TheBoxIsAPlainDialogInTheWindowsTextSize) {
+    Type("abc");
+    const auto box = CatchBox([&] { ClickSolve(); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(box->flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(box->flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(box->fixedSize);
+    EXPECT_FALSE(box->okHasIcon);
+    EXPECT_EQ(box->font, form->Label1->font());
+}
+
+// A window manager may minimise the box anyway; the window behind it takes no input while the box
+// is up, so the box comes back at once and can still be answered.
+TEST_F(WindowTest, TheBoxComesBackWhenMinimised) {
+    Type("abc");
+    int polls = 0;
+    bool cameBack = false;
+    const auto box = CatchBox([&] { ClickSolve(); },
+                              [&](QMessageBox& shown) {
+                                  if (polls++ == 0) {
+                                      shown.showMinimized();
+                                      return false;
+                                  }
+                                  cameBack = !shown.isMinimized() && shown.isVisible();
+                                  return cameBack || polls > 200;  // a second at most
+                              });
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(cameBack);
 }
 
 TEST_F(WindowTest, FocusReturnsWhereItWasAfterTheBox) {
