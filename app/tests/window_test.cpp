@@ -60,6 +60,25 @@ TEST_F(WindowTest, ShowsTheStoredTexts) {
     }
 }
 
+// The typed text stands a few pixels in from the edit box's border, as in the desktop's own
+// edit boxes, while the box keeps its stored place and size.
+TEST_F(WindowTest, TheTypedTextKeepsClearOfTheEditBoxsBorder) {
+    Type("0,1");
+    const QImage image = form->Edit1->grab().toImage();
+    int firstInk = image.width();
+    for (int x = 0; x < image.width() && firstInk == image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c(image.pixel(x, y));
+            if (c.red() < 100 && c.green() < 100 && c.blue() < 100) {
+                firstInk = x;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(firstInk, 8);
+    EXPECT_EQ(form->Edit1->geometry(), QRect(8, 88, 113, 32));
+}
+
 TEST_F(WindowTest, ScrollBarsOnlyWhenTheWindowIsSmallerThanItsControls) {
     auto* scrollBox = form->findChild<QScrollArea*>();
     ASSERT_TRUE(scrollBox);
