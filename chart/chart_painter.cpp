@@ -29,15 +29,12 @@ const QColor kShadowColor(Qt::black);
 // The device's pixels along one direction. The geometry puts every edge on a whole logical pixel;
 // at a fractional scale (1.25, say) a logical pixel covers one device pixel here and two there,
 // so one-pixel lines drawn as they lie would come out one and two pixels thick by turns. Edges
-// are therefore snapped to the nearest device pixel, and a line is as many device pixels thick
-// as a one-pixel line is at that scale, rounded, wherever it lies. At a scale of 1 every edge
-// is where the geometry puts it.
+// are therefore snapped to the nearest device pixel, and a line is as many device pixels thick as
+// its logical width at that scale, rounded, wherever it lies. At a scale of 1 every edge is where
+// the geometry puts it.
 class DevicePixels {
 public:
-    DevicePixels(qreal scale, qreal offset)
-        : scale_(scale),
-          offset_(offset),
-          line_(std::max(1, static_cast<int>(std::lround(scale)))) {}
+    DevicePixels(qreal scale, qreal offset) : scale_(scale), offset_(offset) {}
 
     // The device pixel edge nearest to a logical coordinate. Only coordinates on or near the
     // chart come here; anything beyond a billion pixels is held there.
@@ -50,8 +47,11 @@ public:
     }
     // A device coordinate back in the painter's logical coordinates.
     qreal Logical(qreal device) const { return (device - offset_) / scale_; }
-    // Device pixels across a line that is `pixels` logical pixels wide.
-    int Line(int pixels = 1) const { return pixels * line_; }
+    // Device pixels across a line that is `pixels` logical pixels wide: the same wherever the line
+    // lies, and never none.
+    int Line(int pixels = 1) const {
+        return std::max(1, static_cast<int>(std::lround(pixels * scale_)));
+    }
     // A length in device pixels, in logical ones.
     qreal Width(int device) const { return device / scale_; }
     // The middle of the line one line wide on the pixel at a logical coordinate, moved as that
@@ -59,13 +59,12 @@ public:
     qreal Middle(qreal logical) const {
         const qreal pixel = std::round(logical);
         const qreal snap = Logical(Edge(pixel)) - pixel;
-        return logical + snap + Width(line_) / 2;
+        return logical + snap + Width(Line()) / 2;
     }
 
 private:
     qreal scale_;
     qreal offset_;
-    int line_;
 };
 
 class Painter {
