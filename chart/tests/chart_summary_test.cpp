@@ -4,35 +4,23 @@
 
 #include <string>
 
+#include "chart/tests/geometry_input.h"
 #include "chart/tests/sample_points.h"
 #include "numtext/decimal_mark.h"
 
 namespace chart {
 namespace {
 
-// The window's chart without a widget, as the geometry tests lay it out: characters 6 pixels wide
-// and 14 high, a title, one series with 1 x 1 markers; numbers with the decimal comma.
+// The window's chart without a widget (geometry_input.h), numbers with the decimal comma.
 class Summary : public ::testing::Test {
 protected:
-    Summary() {
-        numtext::DecimalMark = ',';
-        series.Pointer.HorizSize = 1;
-        series.Pointer.VertSize = 1;
-        input.width = 393;
-        input.height = 282;
-        input.textHeight = 14;
-        input.textWidth = [](std::string_view text) {
-            return 6.0 * static_cast<double>(text.size());
-        };
-        input.hasTitle = true;
-        input.series = {&series};
-    }
+    Summary() { numtext::DecimalMark = ','; }
     ~Summary() override { numtext::DecimalMark = '.'; }
 
     std::string Said() const { return ChartSummary(LayOutChart(input)); }
 
     TLineSeries series;
-    GeometryInput input;
+    GeometryInput input = chart_test::WindowChartInput(series);
 };
 
 TEST_F(Summary, AnEmptyChartHasItsOneLabelPerAxisAndNoPoints) {
