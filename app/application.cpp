@@ -1,11 +1,12 @@
 #include "app/application.h"
 
+#include <QAbstractButton>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
+#include <QTimer>
 #include <exception>
 
 #include "app/app_icon.h"
@@ -20,6 +21,9 @@ TApplication* Application = nullptr;
 
 namespace {
 
+// A break opportunity that shows nothing.
+constexpr QChar kZeroWidthSpace(0x200B);
+
 // What the box shows of a message. A pasted megabyte ends up in the conversion message: its
 // middle is left out so that the box comes up at once and fits the screen. The box breaks lines
 // only at blanks, so a long run without one (digits, say) gets a zero-width break opportunity
@@ -32,7 +36,6 @@ QString ShownText(const QString& text) {
         shown = text.left(head) + QStringLiteral(" … ") + text.right(tail);
     }
     constexpr qsizetype kLongestUnbroken = 40;
-    constexpr QChar kZeroWidthSpace(0x200B);
     QString wrapped;
     qsizetype run = 0;
     for (const QChar c : shown) {
@@ -45,6 +48,22 @@ QString ShownText(const QString& text) {
     }
     return wrapped;
 }
+
+// Brings a window back as soon as it is minimised.
+class KeepShown : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::WindowStateChange && window && window->isMinimized()) {
+            // After the state change has run its course.
+            QTimer::singleShot(0, window, [window] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                window->activateWindow();
+            });
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -89,12 +108,23 @@ void TApplication::ShowException(const std::string& message) {
     QPointer<QWidget> active = activeWindow();
     if (!active && focus) active = focus->window();
     {
-        QMessageBox box(QMessageBox::Critical, title_,
-                        ShownText(QString::fromStdString(ErrorText(message))), QMessageBox::Ok,
-                        active);
+        const QString shown = ShownText(QString::fromStdString(ErrorText(message)));
+        QMessageBox box(QMessageBox::Critical, title_, shown, QMessageBox::Ok, active);
+        // A message box asks for a dialog's frame of a fixed size, with a close box and nothing
+        // to minimise or maximise. A window manager may offer to minimise it all the same
+        // (openbox does for every dialog), which would leave the window blocked behind a box
+        // nobody sees; it comes straight back instead.
+        KeepShown keepShown;
+        box.installEventFilter(&keepShown);
         // The message quotes whatever the user typed: never let it be read as markup.
         box.setTextFormat(Qt::PlainText);
-        box.setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));  // the desktop's
+        // In the size the window's own texts are read in, not the smaller default of a window.
+        box.setFont(ControlFont());
+        // A plain OK, as the desktop's own message boxes have, without the theme's icon.
+        box.button(QMessageBox::Ok)->setIcon(QIcon());
+        // Read out as the alert's description as well as from its label; the breaks that let a
+        // long run wrap are for the eye only.
+        box.setAccessibleDescription(QString(shown).remove(kZeroWidthSpace));
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }

@@ -21,8 +21,9 @@ public:
     // in the error box; it never unwinds through Qt's frames, and the message loop goes on.
     void Dispatch(const std::function<void()>& handler);
 
-    // The error box: the message with ErrorText's full stop, the title as caption, a stop icon and
-    // one OK button; modal for the whole application, focus back where it was afterwards.
+    // The error box: the message with ErrorText's full stop, in the window's text size, the title
+    // as caption, a stop icon and one plain OK button, in a dialog's frame that is not minimised;
+    // modal for the whole application, focus back where it was afterwards.
     void ShowException(const std::string& message);
 
     // The most characters of a message the box shows; a longer one (a pasted megabyte, say) is

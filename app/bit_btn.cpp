@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "app/application.h"
 
@@ -61,4 +64,21 @@ void TBitBtn::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TBitBtn::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    // Some styles, Fusion among them, give the default button and the focused button the same
+    // highlighted frame, so a default button looks the same with the focus and without it. It
+    // gets the style's own focus rectangle inside that frame as well; the style decides when
+    // to show it (Fusion: once the keyboard has moved the focus). A style that draws one for
+    // every focused button draws it here again in the same place.
+    if (!isDefault() || !hasFocus()) return;
+    QStyleOptionButton button;
+    initStyleOption(&button);
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(button);
+    focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+    QStylePainter painter(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }

@@ -4,7 +4,8 @@
 #include <functional>
 
 // A push button with a kind that gives it a role and a glyph, and a click handler that the
-// application runs through its error display.
+// application runs through its error display. As the default button it still shows where the
+// keyboard's focus is.
 class TBitBtn : public QPushButton {
     Q_OBJECT
 
@@ -24,4 +25,5 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -5,6 +5,7 @@
 
 // A top-level window laid out by its form file: it stands where the form says, frame and title
 // bar included, and clicks its default button on Enter when no other control takes the key.
+// Assistive technology reads it as a frame named by its caption.
 class TForm : public QWidget {
     Q_OBJECT
 

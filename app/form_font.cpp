@@ -24,3 +24,5 @@ QFont FormFont(const char* family, int height) {
 }
 
 QFont WindowFont() { return FormFont("MS Sans Serif", -11); }
+
+QFont ControlFont() { return FormFont("MS Sans Serif", -19); }

@@ -8,3 +8,7 @@ QFont FormFont(const char* family, int height);
 
 // The window's own font, the measure of its layout; the application takes it as its default too.
 QFont WindowFont();
+
+// The font of every control in the window, the size its texts are read in; the error box takes it
+// too.
+QFont ControlFont();

@@ -8,11 +8,17 @@
 
 TForm1* Form1 = nullptr;
 
+namespace {
+
+constexpr int kEditTextMargin = 4;
+
+}  // namespace
+
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Form1 = this;
     // The controls are made in their own font, so that each label measures its caption once in
     // the font it shows; no other font is loaded for them at start-up.
-    const QFont controlFont = FormFont("MS Sans Serif", -19);
+    const QFont controlFont = ControlFont();
     setFont(controlFont);
     Ui::TForm1 form;
     form.setupUi(this);
@@ -29,6 +35,9 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Label7 = form.Label7;
 
     Series1 = &plot::ConfigureChart1(*Chart1);
+    // Room between the box's border and the typed text, as the desktop's own edit boxes leave;
+    // the box keeps its place and size.
+    Edit1->setTextMargins(kEditTextMargin, 0, kEditTextMargin, 0);
 
     for (QWidget* control : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
                              static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),

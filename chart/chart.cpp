@@ -1,5 +1,6 @@
 #include "chart/chart.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "chart/chart_accessible.h"
 #include "chart/chart_painter.h"
+#include "chart/chart_summary.h"
 
 namespace chart {
 namespace {
@@ -25,6 +28,7 @@ TChart::TChart(QWidget* parent) : QWidget(parent) {
     setFont(chartFont);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallChartAccessibility();
 }
 
 TChart::~TChart() = default;
@@ -71,7 +75,18 @@ QSize TChart::sizeHint() const { return {400, 250}; }
 
 void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintChart(painter, *this, Geometry());
+    const ChartGeometry geometry = Geometry();
+    PaintChart(painter, *this, geometry);
+    // A screen reader keeps the description it was given; when what is drawn tells something
+    // new (new points, a zoom, another size), it hears of it once.
+    if (QAccessible::isActive()) {
+        std::string summary = ChartSummary(geometry);
+        if (summary != announced_) {
+            announced_ = std::move(summary);
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
     if (drag_ == Drag::Zoom) {
         painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "chart/chart_geometry.h"
@@ -16,7 +17,8 @@ namespace chart {
 // chart component: it owns its series (line_series.h), has them laid out by the geometry
 // (chart_geometry.h) and paints what that gives (chart_painter.h), whole, on every paint. The
 // mouse zooms (left-drag down and right over a rectangle), undoes the zoom (left-drag up or to the
-// left) and pans (right-drag). Not a tab stop.
+// left) and pans (right-drag). Not a tab stop. Assistive technology reads it as a chart named by
+// its title and described by what it shows (chart_accessible.h).
 class TChart : public QWidget {
     Q_OBJECT
 
@@ -61,6 +63,7 @@ private:
     Drag drag_ = Drag::None;
     QPointF dragStart_;
     QPointF dragNow_;
+    std::string announced_;  // the description assistive technology was last told of
 };
 
 }  // namespace chart

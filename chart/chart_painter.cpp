@@ -1,6 +1,7 @@
 #include "chart/chart_painter.h"
 
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 
 #include "chart/chart.h"
@@ -25,10 +26,57 @@ const QColor kTextColor(Qt::black);
 const QColor kLegendColor(Qt::white);
 const QColor kShadowColor(Qt::black);
 
+// The device's pixels along one direction. The geometry puts every edge on a whole logical pixel;
+// at a fractional scale (1.25, say) a logical pixel covers one device pixel here and two there,
+// so one-pixel lines drawn as they lie would come out one and two pixels thick by turns. Edges
+// are therefore snapped to the nearest device pixel, and a line is as many device pixels thick as
+// its logical width at that scale, rounded, wherever it lies. At a scale of 1 every edge is where
+// the geometry puts it.
+class DevicePixels {
+public:
+    DevicePixels(qreal scale, qreal offset) : scale_(scale), offset_(offset) {}
+
+    // The device pixel edge nearest to a logical coordinate. Only coordinates on or near the
+    // chart come here; anything beyond a billion pixels is held there.
+    int Edge(qreal logical) const {
+        constexpr qreal kFar = 1e9;
+        qreal device = std::floor(logical * scale_ + offset_ + 0.5);
+        if (!(device > -kFar)) device = -kFar;
+        if (!(device < kFar)) device = kFar;
+        return static_cast<int>(device);
+    }
+    // A device coordinate back in the painter's logical coordinates.
+    qreal Logical(qreal device) const { return (device - offset_) / scale_; }
+    // Device pixels across a line that is `pixels` logical pixels wide: the same wherever the line
+    // lies, and never none.
+    int Line(int pixels = 1) const {
+        return std::max(1, static_cast<int>(std::lround(pixels * scale_)));
+    }
+    // A length in device pixels, in logical ones.
+    qreal Width(int device) const { return device / scale_; }
+    // The middle of the line one line wide on the pixel at a logical coordinate, moved as that
+    // pixel's edge is; a coordinate between pixels moves with the nearest one.
+    qreal Middle(qreal logical) const {
+        const qreal pixel = std::round(logical);
+        const qreal snap = Logical(Edge(pixel)) - pixel;
+        return logical + snap + Width(Line()) / 2;
+    }
+
+private:
+    qreal scale_;
+    qreal offset_;
+};
+
 class Painter {
 public:
     Painter(QPainter& painter, const TChart& chart, const ChartGeometry& geometry)
-        : p_(painter), chart_(chart), g_(geometry), palette_(chart.palette()) {}
+        : p_(painter),
+          chart_(chart),
+          g_(geometry),
+          palette_(chart.palette()),
+          // The chart is only ever scaled and moved, never turned, on its way to the device.
+          dx_(painter.deviceTransform().m11(), painter.deviceTransform().dx()),
+          dy_(painter.deviceTransform().m22(), painter.deviceTransform().dy()) {}
 
     void Paint() {
         p_.setRenderHint(QPainter::Antialiasing, false);
@@ -46,16 +94,21 @@ private:
         return palette_.color(QPalette::Active, role);
     }
 
-    // A pixel-exact filled rectangle, given by its first column and row and its size in pixels.
-    void Fill(qreal x, qreal y, qreal w, qreal h, const QColor& color) {
-        if (w > 0 && h > 0) p_.fillRect(QRectF(x, y, w, h), color);
+    // Fills the device pixels from column x0 and row y0 up to, not including, x1 and y1.
+    void Fill(int x0, int y0, int x1, int y1, const QColor& color) {
+        if (x1 > x0 && y1 > y0) p_.fillRect(DeviceRect(x0, y0, x1, y1), color);
     }
 
-    // Every other pixel, starting at the first, from (x, y) over `length` pixels.
-    void Dotted(qreal x, qreal y, qreal length, bool vertical, const QColor& color) {
+    // A dot every other line width along a line one line wide, from the device pixel `from` up to
+    // `to`; across it at the device pixel `at`.
+    void Dotted(int at, int from, int to, bool vertical, const QColor& color) {
+        const int dot = vertical ? dy_.Line() : dx_.Line();
+        const int across = vertical ? dx_.Line() : dy_.Line();
         QVector<QRectF> dots;
-        for (qreal d = 0; d < length; d += 2) {
-            dots.append(vertical ? QRectF(x, y + d, 1, 1) : QRectF(x + d, y, 1, 1));
+        for (int d = from; d < to; d += 2 * dot) {
+            const int end = std::min(d + dot, to);
+            dots.append(vertical ? DeviceRect(at, d, at + across, end)
+                                 : DeviceRect(d, at, end, at + across));
         }
         p_.setPen(Qt::NoPen);
         p_.setBrush(color);
@@ -63,55 +116,77 @@ private:
         p_.setBrush(Qt::NoBrush);
     }
 
+    // The device pixels from column x0 and row y0 up to, not including, x1 and y1, in the
+    // painter's logical coordinates.
+    QRectF DeviceRect(int x0, int y0, int x1, int y1) const {
+        return QRectF(QPointF(dx_.Logical(x0), dy_.Logical(y0)),
+                      QPointF(dx_.Logical(x1), dy_.Logical(y1)));
+    }
+
     void Background() {
         const Box& b = g_.bounds;
-        Fill(b.left, b.top, b.width, b.height, Palette(QPalette::Button));
+        const int l = dx_.Edge(b.left), t = dy_.Edge(b.top);
+        const int r = dx_.Edge(b.Right()), bottom = dy_.Edge(b.Bottom());
+        const int lx = dx_.Line(), ly = dy_.Line();
+        Fill(l, t, r, bottom, Palette(QPalette::Button));
         // A raised bevel: light above and left, shadow below and right.
         const QColor light = Palette(QPalette::Light);
         const QColor shadow = Palette(QPalette::Dark);
-        Fill(b.left, b.top, b.width - 1, 1, light);
-        Fill(b.left, b.top, 1, b.height - 1, light);
-        Fill(b.left, b.Bottom() - 1, b.width, 1, shadow);
-        Fill(b.Right() - 1, b.top, 1, b.height, shadow);
+        Fill(l, t, r - lx, t + ly, light);
+        Fill(l, t, l + lx, bottom - ly, light);
+        Fill(l, bottom - ly, r, bottom, shadow);
+        Fill(r - lx, t, r, bottom, shadow);
     }
 
     void PlottingArea() {
-        const qreal l = g_.plot.left, t = g_.plot.top, r = g_.plot.Right(), b = g_.plot.Bottom();
+        const Box& plot = g_.plot;
+        const int l = dx_.Edge(plot.left), t = dy_.Edge(plot.top);
+        const int r = dx_.Edge(plot.Right()), b = dy_.Edge(plot.Bottom());
+        const int lx = dx_.Line(), ly = dy_.Line();
         // Not filled: the chart's background shows through.
         for (double tick : g_.xTicks) {
             const qreal x = g_.PixelX(tick);
-            if (x > l && x < r) Dotted(x, t + 1, b - t - 1, true, kGridColor);
+            if (x > plot.left && x < plot.Right()) Dotted(dx_.Edge(x), t + ly, b, true, kGridColor);
         }
         for (double tick : g_.yTicks) {
             const qreal y = g_.PixelY(tick);
-            if (y > t && y < b) Dotted(l + 1, y, r - l - 1, false, kGridColor);
+            if (y > plot.top && y < plot.Bottom()) {
+                Dotted(dy_.Edge(y), l + lx, r, false, kGridColor);
+            }
         }
-        Fill(l, t, r - l + 1, 1, kLineColor);
-        Fill(l, b, r - l + 1, 1, kLineColor);
-        Fill(l, t, 1, b - t + 1, kLineColor);
-        Fill(r, t, 1, b - t + 1, kLineColor);
+        Fill(l, t, r + lx, t + ly, kLineColor);
+        Fill(l, b, r + lx, b + ly, kLineColor);
+        Fill(l, t, l + lx, b + ly, kLineColor);
+        Fill(r, t, r + lx, b + ly, kLineColor);
     }
 
     void Axes() {
-        const qreal l = g_.plot.left, t = g_.plot.top, r = g_.plot.Right(), b = g_.plot.Bottom();
+        const Box& plot = g_.plot;
+        const int l = dx_.Edge(plot.left), t = dy_.Edge(plot.top);
+        const int r = dx_.Edge(plot.Right()), b = dy_.Edge(plot.Bottom());
+        const int lx = dx_.Line(), ly = dy_.Line();
         const qreal h = g_.lineHeight;
         p_.setPen(kTextColor);
         // The axis lines grow outwards from the frame, so they never cover a marker.
-        Fill(l - kAxisWidth + 1, t, kAxisWidth, b - t + 1, kLineColor);
-        const qreal tickRight = l - kAxisWidth + 1;
+        const int axisLeft = l + lx - dx_.Line(kAxisWidth);
+        Fill(axisLeft, t, l + lx, b + ly, kLineColor);
+        const qreal tickRight = plot.left - kAxisWidth + 1;
         for (double tick : g_.yTicks) {
             const qreal y = g_.PixelY(tick);
-            if (y < t || y > b) continue;
-            Fill(tickRight - kTickLength, y, kTickLength, 1, kLineColor);
+            if (y < plot.top || y > plot.Bottom()) continue;
+            const int row = dy_.Edge(y);
+            Fill(dx_.Edge(tickRight - kTickLength), row, axisLeft, row + ly, kLineColor);
             const QRectF box(0, y - h / 2, tickRight - kTickLength - 2, h);
             p_.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueText(tick));
         }
-        Fill(l - kAxisWidth + 1, b, r - l + kAxisWidth, kAxisWidth, kLineColor);
-        const qreal tickTop = b + kAxisWidth;
+        const int axisBottom = b + dy_.Line(kAxisWidth);
+        Fill(axisLeft, b, r + lx, axisBottom, kLineColor);
+        const qreal tickTop = plot.Bottom() + kAxisWidth;
         for (double tick : g_.xTicks) {
             const qreal x = g_.PixelX(tick);
-            if (x < l || x > r) continue;
-            Fill(x, tickTop, 1, kTickLength, kLineColor);
+            if (x < plot.left || x > plot.Right()) continue;
+            const int column = dx_.Edge(x);
+            Fill(column, axisBottom, column + lx, dy_.Edge(tickTop + kTickLength), kLineColor);
             const QRectF box(x - 100, tickTop + kTickLength + 1, 201, h);
             p_.drawText(box, Qt::AlignHCenter | Qt::AlignTop, ValueText(tick));
         }
@@ -123,19 +198,23 @@ private:
         p_.drawText(ToQRectF(g_.title), Qt::AlignHCenter | Qt::AlignVCenter, chart_.Title.Text);
     }
 
-    // The outline is one pixel of the marker's pen around the point's colour.
+    // The marker of the point on the pixel at column x and row y: the point's colour inside an
+    // outline one line wide, the same size wherever it lies.
     void Marker(const TLineSeries& series, qreal x, qreal y, const QColor& color) {
-        const qreal hs = series.Pointer.HorizSize;
-        const qreal vs = series.Pointer.VertSize;
-        Fill(x - hs, y - vs, 2 * hs + 1, 2 * vs + 1, kLineColor);
-        Fill(x - hs + 1, y - vs + 1, 2 * hs - 1, 2 * vs - 1, color);
+        const int cx = dx_.Edge(x), cy = dy_.Edge(y);
+        const int lx = dx_.Line(), ly = dy_.Line();
+        const int hx = dx_.Line(series.Pointer.HorizSize), hy = dy_.Line(series.Pointer.VertSize);
+        Fill(cx - hx, cy - hy, cx + lx + hx, cy + ly + hy, kLineColor);
+        Fill(cx - hx + lx, cy - hy + ly, cx + hx, cy + hy, color);
     }
 
     void Series(const TLineSeries& series) {
         const qreal l = g_.plot.left + 1, t = g_.plot.top + 1;
         const qreal r = g_.plot.Right() - 1, b = g_.plot.Bottom() - 1;
         p_.save();
-        p_.setClipRect(QRectF(l, t, r - l + 1, b - t + 1));
+        p_.setClipRect(DeviceRect(dx_.Edge(g_.plot.left) + dx_.Line(),
+                                  dy_.Edge(g_.plot.top) + dy_.Line(), dx_.Edge(g_.plot.Right()),
+                                  dy_.Edge(g_.plot.Bottom())));
         const int runs = series.RunCount();
         // The segments first, each in the colour of the point where it ends, then the markers
         // over them. Runs of equal points are one point here: their segments have no length and
@@ -147,10 +226,11 @@ private:
             const QPointF point(g_.PixelX(run.x), g_.PixelY(run.y));
             Segment segment{previous.x(), previous.y(), point.x(), point.y()};
             if (havePrevious && ClipSegment(segment, l - 1, t - 1, r + 1, b + 1)) {
-                // Half a pixel in: an aliased one-pixel line then covers the points' own pixels.
-                p_.setPen(QPen(ToQColor(series.DrawnColor(run.color)), 1));
-                p_.drawLine(QPointF(segment.x1 + 0.5, segment.y1 + 0.5),
-                            QPointF(segment.x2 + 0.5, segment.y2 + 0.5));
+                // Through the middle of the points' pixels, one line wide: an aliased line then
+                // covers the points' own pixels.
+                p_.setPen(QPen(ToQColor(series.DrawnColor(run.color)), dx_.Width(dx_.Line())));
+                p_.drawLine(QPointF(dx_.Middle(segment.x1), dy_.Middle(segment.y1)),
+                            QPointF(dx_.Middle(segment.x2), dy_.Middle(segment.y2)));
             }
             havePrevious = std::isfinite(point.x()) && std::isfinite(point.y());
             previous = point;
@@ -172,20 +252,26 @@ private:
         if (g_.legendRows.empty()) return;
         const Box& box = g_.legendBox;
         const qreal shadow = g_.legendShadow;
-        Fill(box.left + shadow, box.top + shadow, box.width, box.height, kShadowColor);
-        Fill(box.left, box.top, box.width, box.height, kLineColor);
-        Fill(box.left + 1, box.top + 1, box.width - 2, box.height - 2, kLegendColor);
+        Fill(dx_.Edge(box.left + shadow), dy_.Edge(box.top + shadow),
+             dx_.Edge(box.Right() + shadow), dy_.Edge(box.Bottom() + shadow), kShadowColor);
+        const int l = dx_.Edge(box.left), t = dy_.Edge(box.top);
+        const int r = dx_.Edge(box.Right()), b = dy_.Edge(box.Bottom());
+        Fill(l, t, r, b, kLineColor);
+        Fill(l + dx_.Line(), t + dy_.Line(), r - dx_.Line(), b - dy_.Line(), kLegendColor);
 
         const qreal pad = kLegendPadding;
         const qreal rowHeight = g_.legendRowHeight;
         const qreal sample = kLegendSampleWidth;
         const qreal textLeft = box.left + pad + sample + kLegendTextGap;
+        const int sampleLeft = dx_.Edge(box.left + pad);
+        const int sampleRight = dx_.Edge(box.left + pad + sample);
         for (std::size_t k = 0; k < g_.legendRows.size(); ++k) {
             const LegendRow& row = g_.legendRows[k];
             const qreal top = box.top + pad + static_cast<qreal>(k) * rowHeight;
             const qreal middle = std::floor(top + rowHeight / 2);
             const QColor color = ToQColor(row.color);
-            Fill(box.left + pad, middle, sample, 1, color);
+            const int line = dy_.Edge(middle);
+            Fill(sampleLeft, line, sampleRight, line + dy_.Line(), color);
             Marker(*g_.legendSeries, std::floor(box.left + pad + sample / 2), middle, color);
             p_.setPen(kTextColor);
             p_.drawText(QRectF(textLeft, top, box.Right() - textLeft, rowHeight),
@@ -197,6 +283,8 @@ private:
     const TChart& chart_;
     const ChartGeometry& g_;
     QPalette palette_;
+    DevicePixels dx_;
+    DevicePixels dy_;
 };
 
 }  // namespace

@@ -1,11 +1,14 @@
-// Writes pictures of the window's chart after one and after three solves, for looking at:
-//   chart_png DIR  ->  DIR/chart-1.png, DIR/chart-3.png
+// Writes pictures of the window's chart before any solve, after one and after three, for looking
+// at, its numbers with the decimal mark of the user's locale (QT_SCALE_FACTOR draws them at
+// another scale):
+//   chart_png DIR  ->  DIR/chart-0.png, DIR/chart-1.png, DIR/chart-3.png
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <cstdio>
 
 #include "chart/chart.h"
+#include "numtext/decimal_mark.h"
 #include "plot/append_samples.h"
 #include "plot/configure_chart1.h"
 
@@ -29,10 +32,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: chart_png DIRECTORY\n");
         return 2;
     }
+    numtext::ReadDecimalMark(numtext::MarkEvent::StartUp);
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     chart::TChart chart(nullptr);
     plot::ConfigureChart1(chart);
     chart.resize(393, 282);  // its size in the window
+    if (!Save(chart, dir, QStringLiteral("chart-0.png"))) return 1;
     plot::AppendSamples(chart);
     if (!Save(chart, dir, QStringLiteral("chart-1.png"))) return 1;
     plot::AppendSamples(chart);

@@ -60,6 +60,25 @@ TEST_F(WindowTest, ShowsTheStoredTexts) {
     }
 }
 
+// The typed text stands a few pixels in from the edit box's border, as in the desktop's own
+// edit boxes, while the box keeps its stored place and size.
+TEST_F(WindowTest, TheTypedTextKeepsClearOfTheEditBoxsBorder) {
+    Type("0,1");
+    const QImage image = form->Edit1->grab().toImage();
+    int firstInk = image.width();
+    for (int x = 0; x < image.width() && firstInk == image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c(image.pixel(x, y));
+            if (c.red() < 100 && c.green() < 100 && c.blue() < 100) {
+                firstInk = x;
+                break;
+            }
+        }
+    }
+    EXPECT_GE(firstInk, 8);
+    EXPECT_EQ(form->Edit1->geometry(), QRect(8, 88, 113, 32));
+}
+
 TEST_F(WindowTest, ScrollBarsOnlyWhenTheWindowIsSmallerThanItsControls) {
     auto* scrollBox = form->findChild<QScrollArea*>();
     ASSERT_TRUE(scrollBox);
@@ -129,6 +148,28 @@ TEST_F(WindowTest, TabCyclesEditAndButtonOnly) {
     EXPECT_EQ(QApplication::focusWidget(), form->BitBtn1);
 }
 
+// The button is the default one whether or not it has the focus; after Tab it must still look
+// focused, inside the default button's frame, which stays as it is.
+TEST_F(WindowTest, TheButtonShowsTheKeyboardFocus) {
+    const auto look = [&] { return form->BitBtn1->grab().toImage(); };
+    const QImage unfocused = look();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->BitBtn1);
+    const QImage focused = look();
+    EXPECT_NE(focused, unfocused);
+    const QRect r = focused.rect();
+    for (int x = r.left(); x <= r.right(); ++x) {
+        EXPECT_EQ(focused.pixel(x, r.top()), unfocused.pixel(x, r.top())) << x;
+        EXPECT_EQ(focused.pixel(x, r.bottom()), unfocused.pixel(x, r.bottom())) << x;
+    }
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        EXPECT_EQ(focused.pixel(r.left(), y), unfocused.pixel(r.left(), y)) << y;
+        EXPECT_EQ(focused.pixel(r.right(), y), unfocused.pixel(r.right(), y)) << y;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(look(), unfocused);
+}
+
 TEST_F(WindowTest, DoubleClickRunsTwoSolves) {
     Type("0,5");
     // Through the window, so that Qt's own double-click detection sees press, release, press.
@@ -160,6 +201,7 @@ TEST_F(WindowTest, FailedSolveShowsTheBoxAndChangesNothing) {
         EXPECT_EQ(box->title, Application->Title());
         EXPECT_EQ(box->icon, QMessageBox::Critical);
         EXPECT_EQ(box->modality, Qt::ApplicationModal);
+        EXPECT_EQ(box->accessibleDescription, QString::fromUtf8(row.shown));
         EXPECT_EQ(form->Label4->caption(), QString("0,5625"));
         EXPECT_EQ(form->Label6->caption(), QString("4"));
         EXPECT_EQ(Points(), 11);
@@ -168,6 +210,39 @@ TEST_F(WindowTest, FailedSolveShowsTheBoxAndChangesNothing) {
     ClickSolve();
     EXPECT_EQ(form->Label4->caption(), QString("0,5"));
     EXPECT_EQ(Points(), 22);
+}
+
+// The box looks like a desktop's message box: a dialog's frame of a fixed size with nothing to
+// minimise or maximise, a plain OK, and its text as large as the window's own.
+TEST_F(WindowTest, TheBoxIsAPlainDialogInTheWindowsTextSize) {
+    Type("abc");
+    const auto box = CatchBox([&] { ClickSolve(); });
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(box->flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(box->flags & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(box->fixedSize);
+    EXPECT_FALSE(box->okHasIcon);
+    EXPECT_EQ(box->font, form->Label1->font());
+}
+
+// A window manager may minimise the box anyway; the window behind it takes no input while the box
+// is up, so the box comes back at once and can still be answered.
+TEST_F(WindowTest, TheBoxComesBackWhenMinimised) {
+    Type("abc");
+    int polls = 0;
+    bool cameBack = false;
+    const auto box = CatchBox([&] { ClickSolve(); },
+                              [&](QMessageBox& shown) {
+                                  if (polls++ == 0) {
+                                      shown.showMinimized();
+                                      return false;
+                                  }
+                                  cameBack = !shown.isMinimized() && shown.isVisible();
+                                  return cameBack || polls > 200;  // a second at most
+                              });
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(cameBack);
 }
 
 TEST_F(WindowTest, FocusReturnsWhereItWasAfterTheBox) {

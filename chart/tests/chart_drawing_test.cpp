@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "chart/chart_geometry.h"
 #include "chart/tests/chart_fixture.h"
@@ -182,6 +185,54 @@ TEST_F(ChartDrawing, RepeatedPointsKeepTheAxesAndTheLine) {
         const QPoint p = PixelOf(fiveTimes, sample.x, sample.y);
         EXPECT_EQ(At(image, p.x(), p.y()), Qt::red) << sample.x;
         EXPECT_EQ(At(image, p.x() + 1, p.y() + 1), Qt::black) << sample.x;
+    }
+}
+
+// The lengths of the runs of pixels that `in` picks, down one column of the image.
+template <typename Pick>
+std::vector<int> RunsDown(const QImage& image, int x, Pick in) {
+    std::vector<int> runs;
+    int run = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        if (in(At(image, x, y))) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0) runs.push_back(run);
+    return runs;
+}
+
+// On a screen scaled by a fraction a logical pixel covers one device pixel here and two there;
+// still every row of the legend draws its sample line as thick, and its marker as tall, as the
+// next, and a one-pixel line takes the scale's share of device pixels, rounded.
+TEST_F(ChartDrawing, LegendRowsComeOutAlikeAtEveryScale) {
+    AddSamples(*series);
+    const ChartGeometry geometry = chart.Geometry();
+    const Box& box = geometry.legendBox;
+    const double sampleLeft = box.left + kLegendPadding;
+    const double markerColumn = std::floor(sampleLeft + kLegendSampleWidth / 2);
+    for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5}) {
+        QImage image(static_cast<int>(std::ceil(393 * scale)),
+                     static_cast<int>(std::ceil(282 * scale)), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        chart.render(&image);
+        const int line = std::max(1, static_cast<int>(std::lround(scale)));
+        // Down a column of the sample lines clear of the markers, and down the markers' middles.
+        const std::vector<int> samples =
+            RunsDown(image, static_cast<int>((sampleLeft + 2.5) * scale),
+                     [](const QColor& c) { return c == Qt::red; });
+        const std::vector<int> markers =
+            RunsDown(image, static_cast<int>((markerColumn + 0.5) * scale),
+                     [](const QColor& c) { return c == Qt::red || c == Qt::black; });
+        // The markers' column also crosses the legend's black frame above and below them.
+        ASSERT_EQ(markers.size(), geometry.legendRows.size() + 2) << scale;
+        EXPECT_EQ(samples, std::vector<int>(geometry.legendRows.size(), line)) << scale;
+        EXPECT_EQ(std::vector<int>(markers.begin() + 1, markers.end() - 1),
+                  std::vector<int>(geometry.legendRows.size(), 3 * line))
+            << scale;
     }
 }
 

@@ -6,32 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "chart/tests/geometry_input.h"
 #include "chart/tests/sample_points.h"
 #include "numtext/decimal_mark.h"
 
 namespace chart {
 namespace {
 
-// A chart of the window's chart's size, without a widget: a font whose every character is 6
-// pixels wide and 14 high, a title, and one series with 1 x 1 markers.
+// The window's chart without a widget (geometry_input.h), numbers with the decimal point.
 class Geometry : public ::testing::Test {
 protected:
-    Geometry() {
-        numtext::DecimalMark = '.';
-        series.Pointer.HorizSize = 1;
-        series.Pointer.VertSize = 1;
-        input.width = 393;
-        input.height = 282;
-        input.textHeight = 14;
-        input.textWidth = [](std::string_view text) {
-            return 6.0 * static_cast<double>(text.size());
-        };
-        input.hasTitle = true;
-        input.series = {&series};
-    }
+    Geometry() { numtext::DecimalMark = '.'; }
 
     TLineSeries series;
-    GeometryInput input;
+    GeometryInput input = chart_test::WindowChartInput(series);
 };
 
 TEST_F(Geometry, AnEmptySeriesScalesBothAxesToZeroAndHasNoLegend) {

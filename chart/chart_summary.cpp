@@ -1,0 +1,60 @@
+#include "chart/chart_summary.h"
+
+#include <charconv>
+#include <vector>
+
+#include "numtext/format_value.h"
+
+namespace chart {
+namespace {
+
+std::string AxisText(const char* name, const std::vector<double>& labels) {
+    std::string text = std::string("Ось ") + name + ": ";
+    if (labels.empty()) return text + "без подписей. ";
+    if (labels.size() == 1) return text + numtext::FormatValue(labels.front()) + ". ";
+    return text + "от " + numtext::FormatValue(labels.front()) + " до " +
+           numtext::FormatValue(labels.back()) + ". ";
+}
+
+std::string CountText(std::size_t count) {
+    char digits[24];
+    return std::string(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
+}
+
+// A legend row's text without the blank that stands between its value and its empty label.
+std::string RowValue(const std::string& text) {
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+}  // namespace
+
+std::string ChartSummary(const ChartGeometry& geometry) {
+    // The labels that the axes draw: those of the ticks on the plotting area's edges.
+    const Box& plot = geometry.plot;
+    std::vector<double> xLabels, yLabels;
+    for (double tick : geometry.xTicks) {
+        const double x = geometry.PixelX(tick);
+        if (x >= plot.left && x <= plot.Right()) xLabels.push_back(tick);
+    }
+    for (double tick : geometry.yTicks) {
+        const double y = geometry.PixelY(tick);
+        if (y >= plot.top && y <= plot.Bottom()) yLabels.push_back(tick);
+    }
+    std::string text = AxisText("x", xLabels) + AxisText("y", yLabels);
+    if (geometry.legendRows.empty()) return text + "Точек нет.";
+
+    const std::size_t shown = geometry.legendRows.size();
+    const auto all = static_cast<std::size_t>(geometry.legendSeries->Count());
+    text += "Значения в легенде";
+    if (shown < all) text += " (показаны " + CountText(shown) + " из " + CountText(all) + ")";
+    text += ": ";
+    // Semicolons between the values: the decimal mark may be a comma.
+    for (std::size_t k = 0; k < shown; ++k) {
+        if (k > 0) text += "; ";
+        text += RowValue(geometry.legendRows[k].text);
+    }
+    return text + ".";
+}
+
+}  // namespace chart
