@@ -116,6 +116,15 @@ private:
         p_.setBrush(Qt::NoBrush);
     }
 
+    // The device pixel edges nearest to a box's sides.
+    struct DeviceBox {
+        int left, top, right, bottom;
+    };
+    DeviceBox Edges(const Box& box) const {
+        return {dx_.Edge(box.left), dy_.Edge(box.top), dx_.Edge(box.Right()),
+                dy_.Edge(box.Bottom())};
+    }
+
     // The device pixels from column x0 and row y0 up to, not including, x1 and y1, in the
     // painter's logical coordinates.
     QRectF DeviceRect(int x0, int y0, int x1, int y1) const {
@@ -125,8 +134,7 @@ private:
 
     void Background() {
         const Box& b = g_.bounds;
-        const int l = dx_.Edge(b.left), t = dy_.Edge(b.top);
-        const int r = dx_.Edge(b.Right()), bottom = dy_.Edge(b.Bottom());
+        const auto [l, t, r, bottom] = Edges(b);
         const int lx = dx_.Line(), ly = dy_.Line();
         Fill(l, t, r, bottom, Palette(QPalette::Button));
         // A raised bevel: light above and left, shadow below and right.
@@ -140,8 +148,7 @@ private:
 
     void PlottingArea() {
         const Box& plot = g_.plot;
-        const int l = dx_.Edge(plot.left), t = dy_.Edge(plot.top);
-        const int r = dx_.Edge(plot.Right()), b = dy_.Edge(plot.Bottom());
+        const auto [l, t, r, b] = Edges(plot);
         const int lx = dx_.Line(), ly = dy_.Line();
         // Not filled: the chart's background shows through.
         for (double tick : g_.xTicks) {
@@ -162,8 +169,7 @@ private:
 
     void Axes() {
         const Box& plot = g_.plot;
-        const int l = dx_.Edge(plot.left), t = dy_.Edge(plot.top);
-        const int r = dx_.Edge(plot.Right()), b = dy_.Edge(plot.Bottom());
+        const auto [l, t, r, b] = Edges(plot);
         const int lx = dx_.Line(), ly = dy_.Line();
         const qreal h = g_.lineHeight;
         p_.setPen(kTextColor);
@@ -212,9 +218,9 @@ private:
         const qreal l = g_.plot.left + 1, t = g_.plot.top + 1;
         const qreal r = g_.plot.Right() - 1, b = g_.plot.Bottom() - 1;
         p_.save();
-        p_.setClipRect(DeviceRect(dx_.Edge(g_.plot.left) + dx_.Line(),
-                                  dy_.Edge(g_.plot.top) + dy_.Line(), dx_.Edge(g_.plot.Right()),
-                                  dy_.Edge(g_.plot.Bottom())));
+        const DeviceBox plot = Edges(g_.plot);
+        p_.setClipRect(
+            DeviceRect(plot.left + dx_.Line(), plot.top + dy_.Line(), plot.right, plot.bottom));
         const int runs = series.RunCount();
         // The segments first, each in the colour of the point where it ends, then the markers
         // over them. Runs of equal points are one point here: their segments have no length and
@@ -254,8 +260,7 @@ private:
         const qreal shadow = g_.legendShadow;
         Fill(dx_.Edge(box.left + shadow), dy_.Edge(box.top + shadow),
              dx_.Edge(box.Right() + shadow), dy_.Edge(box.Bottom() + shadow), kShadowColor);
-        const int l = dx_.Edge(box.left), t = dy_.Edge(box.top);
-        const int r = dx_.Edge(box.Right()), b = dy_.Edge(box.Bottom());
+        const auto [l, t, r, b] = Edges(box);
         Fill(l, t, r, b, kLineColor);
         Fill(l + dx_.Line(), t + dy_.Line(), r - dx_.Line(), b - dy_.Line(), kLegendColor);
 
