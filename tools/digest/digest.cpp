@@ -301,7 +301,12 @@ void Arithmetic(Random& random) {
 
 }  // namespace
 
-int main() {
+// Writes to standard output, or to the file it is given.
+int main(int argc, char** argv) {
+    if (argc > 2 || (argc == 2 && !std::freopen(argv[1], "w", stdout))) {
+        std::fputs("usage: digest [FILE]\n", stderr);
+        return 2;
+    }
     Random random;
     Tolerances();
     FunctionValues();
@@ -309,5 +314,5 @@ int main() {
     Texts(random);
     Numbers(random);
     Arithmetic(random);
-    return 0;
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
