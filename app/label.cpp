@@ -3,7 +3,10 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include "app/label_accessible.h"
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    app::InstallLabelAccessibility();
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setWordWrap(false);

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QLineEdit>
-
 #include "app/bit_btn.h"
+#include "app/edit.h"
 #include "app/form.h"
 #include "app/label.h"
 #include "chart/chart.h"
 #include "chart/line_series.h"
-
-using TEdit = QLineEdit;
 
 // The program's one window: the tolerance box, the solve button, the root and the count, and
 // the chart of y = sin(x) - 0.5 that every solve adds its samples to.

@@ -55,3 +55,47 @@ TEST_F(WindowTest, AssistiveTechnologyReadsWhatTheWindowShows) {
 }
 
 }  // namespace
+
+// Before the first solve the root and the count show nothing, and read as nothing: not as the
+// captions that label them.
+TEST_F(WindowTest, EmptyValueLabelsReadAsEmpty) {
+    EXPECT_EQ(Of(form->Label4)->text(QAccessible::Name), QString());
+    EXPECT_EQ(Of(form->Label6)->text(QAccessible::Name), QString());
+    EXPECT_EQ(LabelsOf(form->Label4), std::vector<QObject*>{form->Label3});
+}
+
+// A one-line box has one line, the whole text, wherever the caret or the offset asked about
+// stands; the end of the text is where the caret is after typing.
+TEST_F(WindowTest, TheEditBoxReadsAsOneWholeLine) {
+    Type("0,1");
+    QAccessibleTextInterface* text = Of(form->Edit1)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->cursorPosition(), 3);
+    for (const int offset : {-2, 0, 1, 2, 3}) {
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end),
+                  QString("0,1"))
+            << offset;
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 3) << offset;
+    }
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAtOffset(2, QAccessible::CharBoundary, &start, &end), QString("1"));
+}
+
+// Typing through the accessible interface edits the box as typing on the keyboard does.
+TEST_F(WindowTest, AssistiveTechnologyCanEditTheText) {
+    Type("0,1");
+    QAccessibleEditableTextInterface* editable = Of(form->Edit1)->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->replaceText(2, 3, "25");
+    EXPECT_EQ(form->Edit1->text(), QString("0,25"));
+    editable->deleteText(0, 2);
+    editable->insertText(0, "0.");
+    EXPECT_EQ(form->Edit1->text(), QString("0.25"));
+    QAccessibleTextInterface* text = Of(form->Edit1)->textInterface();
+    text->setSelection(0, 1, 3);
+    EXPECT_EQ(form->Edit1->selectedText(), QString(".2"));
+}

@@ -1,0 +1,43 @@
+#include "app/label_accessible.h"
+
+#include "app/label.h"
+
+namespace app {
+namespace {
+
+QAccessibleInterface* LabelInterface(const QString&, QObject* object) {
+    auto* label = qobject_cast<TLabel*>(object);
+    return label ? new TLabelAccessible(label) : nullptr;
+}
+
+}  // namespace
+
+TLabelAccessible::TLabelAccessible(TLabel* label)
+    : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+QString TLabelAccessible::text(QAccessible::Text t) const {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    const QString name = widget()->accessibleName();
+    return name.isEmpty() ? static_cast<const TLabel*>(widget())->caption() : name;
+}
+
+QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TLabelAccessible::relations(
+    QAccessible::Relation match) const {
+    // Labelled by the labels whose buddy this one is: the widget's own relations tell that.
+    auto relations = QAccessibleWidget::relations(match);
+    QWidget* buddy = static_cast<const TLabel*>(widget())->buddy();
+    if ((match & QAccessible::Labelled) && buddy) {
+        relations.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
+    }
+    return relations;
+}
+
+void InstallLabelAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(LabelInterface);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace app
