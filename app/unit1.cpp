@@ -1,5 +1,6 @@
 #include "app/unit1.h"
 
+#include "app/announce.h"
 #include "app/form_font.h"
 #include "plot/append_samples.h"
 #include "plot/configure_chart1.h"
@@ -64,4 +65,7 @@ void TForm1::BitBtn1Click(QObject*) {
     Label4->setCaption(QString::fromStdString(result.RootText));
     Label6->setCaption(QString::fromStdString(result.CountText));
     plot::AppendSamples(*Chart1);
+    // The root and the count show in labels that never take the focus: a screen reader is told.
+    app::Announce(Label3->caption() + ' ' + Label4->caption() + ". " + Label5->caption() + ' ' +
+                  Label6->caption() + '.');
 }
