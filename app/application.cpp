@@ -122,9 +122,6 @@ void TApplication::ShowException(const std::string& message) {
         box.setFont(ControlFont());
         // A plain OK, as the desktop's own message boxes have, without the theme's icon.
         box.button(QMessageBox::Ok)->setIcon(QIcon());
-        // Read out as the alert's description as well as from its label; the breaks that let a
-        // long run wrap are for the eye only.
-        box.setAccessibleDescription(QString(shown).remove(kZeroWidthSpace));
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
     }

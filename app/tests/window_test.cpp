@@ -201,7 +201,8 @@ TEST_F(WindowTest, FailedSolveShowsTheBoxAndChangesNothing) {
         EXPECT_EQ(box->title, Application->Title());
         EXPECT_EQ(box->icon, QMessageBox::Critical);
         EXPECT_EQ(box->modality, Qt::ApplicationModal);
-        EXPECT_EQ(box->accessibleDescription, QString::fromUtf8(row.shown));
+        // Read once, from its label: a description would have it read a second time.
+        EXPECT_TRUE(box->accessibleDescription.isEmpty());
         EXPECT_EQ(form->Label4->caption(), QString("0,5625"));
         EXPECT_EQ(form->Label6->caption(), QString("4"));
         EXPECT_EQ(Points(), 11);
