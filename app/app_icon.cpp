@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <cmath>
 
+namespace app {
+
 QImage AppIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -39,3 +41,5 @@ QImage AppIcon(int size) {
     p.drawPath(curve);
     return image;
 }
+
+}  // namespace app

@@ -47,8 +47,7 @@ TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {
     });
 }
 
-void TBitBtn::setKind(Kind kind) {
-    if (kind != bkOK) return;
+void TBitBtn::setKind(Kind) {
     setDefault(true);
     if (text().isEmpty()) setText(QStringLiteral("OK"));
     setIconSize(QSize(kGlyphSize, kGlyphSize));

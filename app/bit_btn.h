@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <functional>
 
+// TBitBtn, its kind bkOK and OnClick are the platform's described names: fixed.
+
 // A push button with a kind that gives it a role and a glyph, and a click handler that the
 // application runs through its error display. As the default button it still shows where the
 // keyboard's focus is.
@@ -10,12 +12,13 @@ class TBitBtn : public QPushButton {
     Q_OBJECT
 
 public:
-    enum Kind { bkCustom, bkOK };
+    // The one kind the window's button has; the form file names it.
+    enum Kind { bkOK };
     Q_ENUM(Kind)
 
     explicit TBitBtn(QWidget* parent = nullptr);
 
-    // bkOK: the window's default button (Enter clicks it) with the green check mark glyph; an
+    // The window's default button (Enter clicks it) with the green check mark glyph; an
     // empty caption becomes "OK", any other caption stays. The OK result that the kind also gives
     // is left out: only a window shown modally reads it, and this program shows none.
     void setKind(Kind kind);

@@ -3,6 +3,8 @@
 #include <QRect>
 #include <QWidget>
 
+// TForm is the platform's described name: fixed.
+
 // A top-level window laid out by its form file: it stands where the form says, frame and title
 // bar included, and clicks its default button on Enter when no other control takes the key.
 // Assistive technology reads it as a frame named by its caption.
@@ -14,7 +16,6 @@ public:
 
     // The outer bounds, frame and title bar included, as the form file stores them.
     void setDesignedBounds(const QRect& outer);
-    QRect designedBounds() const { return designedBounds_; }
 
 protected:
     bool event(QEvent* event) override;

@@ -1,5 +1,6 @@
 #include "app/form_font.h"
 
+namespace app {
 namespace {
 
 // The installed family to ask for in place of a family of the old Windows desktop: "Arial" and
@@ -26,3 +27,5 @@ QFont FormFont(const char* family, int height) {
 QFont WindowFont() { return FormFont("MS Sans Serif", -11); }
 
 QFont ControlFont() { return FormFont("MS Sans Serif", -19); }
+
+}  // namespace app

@@ -2,6 +2,10 @@
 
 #include <QFont>
 
+// Our own names (namespace app): the fonts of the window and its controls.
+
+namespace app {
+
 // A font as the window's layout names it: a family of the old desktop, mapped to an installed
 // one, and a negative height, the character height in pixels without internal leading.
 QFont FormFont(const char* family, int height);
@@ -12,3 +16,5 @@ QFont WindowFont();
 // The font of every control in the window, the size its texts are read in; the error box takes it
 // too.
 QFont ControlFont();
+
+}  // namespace app

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+// TLabel and its caption are the platform's described names: fixed.
+
 // A label that sizes itself to its caption on one line in its font: when it is polished (before
 // it is first shown) and whenever the caption or the font changes after that; its left and top
 // edges stay. An empty caption measures as one blank.

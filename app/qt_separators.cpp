@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QtGlobal>
 
+namespace app {
 namespace {
 
 // The user's numeric locale as the environment names it now, in the order in which Qt reads it
@@ -24,3 +25,5 @@ numtext::LocaleSeparators QtSystemSeparators(numtext::MarkEvent event) {
         event == numtext::MarkEvent::StartUp ? QLocale::system() : UserNumericLocale();
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }
+
+}  // namespace app

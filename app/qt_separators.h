@@ -2,7 +2,13 @@
 
 #include "numtext/decimal_mark.h"
 
+// Our own names (namespace app): the separator source behind the decimal mark.
+
+namespace app {
+
 // The user's separators as Qt's locale data tells them: at start-up those of Qt's system locale,
 // on a settings change those of the locale that LC_ALL, LC_NUMERIC or LANG names at that moment.
 // Unlike the C library's view this needs no locale generated on the machine.
 numtext::LocaleSeparators QtSystemSeparators(numtext::MarkEvent event);
+
+}  // namespace app

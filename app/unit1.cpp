@@ -19,7 +19,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
     Form1 = this;
     // The controls are made in their own font, so that each label measures its caption once in
     // the font it shows; no other font is loaded for them at start-up.
-    const QFont controlFont = ControlFont();
+    const QFont controlFont = app::ControlFont();
     setFont(controlFont);
     Ui::TForm1 form;
     form.setupUi(this);
@@ -48,7 +48,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
         control->setFont(controlFont);
     }
     // The window's own font is the measure of its layout; every control above carries its own.
-    setFont(WindowFont());
+    setFont(app::WindowFont());
     ensurePolished();  // the labels take their sizes
 
     // Scroll bars appear once the client area is smaller than what its controls cover. The root

@@ -7,6 +7,8 @@
 #include "chart/chart.h"
 #include "chart/line_series.h"
 
+// The window's described names, fixed: TForm1, Form1, its fields Edit1 to Label7 and BitBtn1Click.
+
 // The program's one window: the tolerance box, the solve button, the root and the count, and
 // the chart of y = sin(x) - 0.5 that every solve adds its samples to.
 class TForm1 : public TForm {

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     for (int size : {32, 48, 64, 128, 256}) {
-        AppIcon(size).save(QStringLiteral("%1/dichotomy-%2.png").arg(folder).arg(size));
+        app::AppIcon(size).save(QStringLiteral("%1/dichotomy-%2.png").arg(folder).arg(size));
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 
+namespace app {
 namespace {
 
 TEST(FormFontTest, AsksForTheInstalledTwinOfTheOldFamilies) {
@@ -21,3 +22,4 @@ TEST(FormFontTest, ANegativeHeightIsThePixelSizeAndTheFamilyIsInstalled) {
 }
 
 }  // namespace
+}  // namespace app

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/application_title.h"
-#include "app/error_text.h"
+#include "app/error_box.h"
 
+namespace app {
 namespace {
 
 TEST(ApplicationTitleTest, FromTheProgramFileName) {
@@ -35,3 +36,4 @@ TEST(ErrorTextTest, FullStopAfterALetterOrDigitOnly) {
 }
 
 }  // namespace
+}  // namespace app

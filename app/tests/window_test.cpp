@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "app/application.h"
+#include "app/application_title.h"
+#include "app/error_box.h"
 #include "app/qt_separators.h"
 #include "app/tests/box_catcher.h"
 #include "app/tests/window_fixture.h"
@@ -198,7 +200,7 @@ TEST_F(WindowTest, FailedSolveShowsTheBoxAndChangesNothing) {
         const auto box = CatchBox([&] { ClickSolve(); });
         ASSERT_TRUE(box) << "no box for " << row.text;
         EXPECT_EQ(box->text, QString::fromUtf8(row.shown));
-        EXPECT_EQ(box->title, Application->Title());
+        EXPECT_EQ(box->title, app::ApplicationTitle(QCoreApplication::applicationFilePath()));
         EXPECT_EQ(box->icon, QMessageBox::Critical);
         EXPECT_EQ(box->modality, Qt::ApplicationModal);
         // Read once, from its label: a description would have it read a second time.
@@ -268,7 +270,7 @@ TEST_F(WindowTest, HugeTextGivesAShortenedBox) {
     const qsizetype breaks = shown.count(QChar(0x200B));
     EXPECT_GT(breaks, 0);
     shown.remove(QChar(0x200B));
-    EXPECT_EQ(shown.size(), TApplication::kMaxShownLength + 3);
+    EXPECT_EQ(shown.size(), app::kMaxShownLength + 3);
     EXPECT_TRUE(shown.startsWith(QLatin1String("'7777")));
     EXPECT_TRUE(shown.contains(QStringLiteral("77 … 77")));
     EXPECT_TRUE(shown.endsWith(QLatin1String("77x' is not a valid floating point value.")));
@@ -292,7 +294,7 @@ TEST_F(WindowTest, LocaleChangeSwitchesTheDecimalMarkForTheNextSolve) {
     EXPECT_EQ(form->Label4->caption(), QString("0.5"));
     Type("0,5");
     EXPECT_TRUE(CatchBox([&] { ClickSolve(); }));
-    numtext::SetSeparatorSource(QtSystemSeparators);
+    numtext::SetSeparatorSource(app::QtSystemSeparators);
 }
 
 // The program's own source: on a settings change the user's locale is asked afresh.
