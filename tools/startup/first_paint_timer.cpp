@@ -1,6 +1,6 @@
 // Measures start-up: runs each program given, interleaved, and takes the time from just before
 // its exec to the first paint that the program reports (the monotonic clock in nanoseconds on
-// its standard output, as Dichotomy writes under DICHOTOMY_EXIT_AFTER_FIRST_PAINT=1), and its
+// its standard output, as first_paint_hook, loaded into it, writes), and its
 // peak resident memory from wait4. Prints the medians and each program's ratio to the first.
 //
 //   first_paint_timer RUNS BASELINE PROGRAM...
@@ -62,7 +62,7 @@ Run RunOnce(const char* program) {
         dup2(pipeEnds[1], STDOUT_FILENO);
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        setenv("DICHOTOMY_EXIT_AFTER_FIRST_PAINT", "1", 1);
+        setenv("LD_PRELOAD", FIRST_PAINT_HOOK, 1);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }

@@ -7,8 +7,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "app/exit_after_first_paint.h"
-
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
@@ -17,8 +15,6 @@ int main(int argc, char* argv[]) {
     label.move(8, 8);
     QLineEdit edit(&window);
     edit.move(8, 40);
-    ExitAfterFirstPaint firstPaint;
-    application.installEventFilter(&firstPaint);
     window.show();
     return application.exec();
 }
