@@ -2,17 +2,21 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#if DICHOTOMY_ATSPI
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QEvent>
-#include <QPointer>
 #include <QVariantMap>
-#include <QWidget>
+#endif
 
 namespace app {
 namespace {
 
+#if DICHOTOMY_ATSPI
 // The connection that Qt's bridge opens to the accessibility bus, and the object paths it gives
 // the objects it reports there.
 const QString kBridgeConnection = QStringLiteral("a11y");
@@ -31,6 +35,10 @@ void SendDescriptionChange(QWidget* control, const QString& text) {
            << QVariant::fromValue(QDBusVariant(text)) << QVariantMap();
     bus.send(change);
 }
+#else
+// Windows' UI Automation is told nothing yet: Qt 6.4 raises no announcement there either.
+void SendDescriptionChange(QWidget*, const QString&) {}
+#endif
 
 // The control whose description carries the last announcement, until the focus leaves it.
 class Carrier : public QObject {

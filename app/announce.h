@@ -12,7 +12,8 @@ namespace app {
 // change without the new text, so nothing is read. The change is sent here as the desktop's
 // accessibility bus defines it, text included, on Qt's own connection to that bus; when the
 // focus leaves the control, a change back to no description follows. Qt's own view of the
-// control stays as it is. Where no assistive technology listens, this does nothing.
+// control stays as it is. Where no assistive technology listens, and on Windows, this does
+// nothing.
 void Announce(const QString& text);
 
 }  // namespace app

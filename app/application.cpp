@@ -30,6 +30,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     QIcon icon;
     for (int size : {32, 64}) icon.addPixmap(QPixmap::fromImage(app::AppIcon(size)));
     setWindowIcon(icon);
+#ifdef Q_OS_WIN
+    installNativeEventFilter(&settingsRelay_);
+#endif
 }
 
 TApplication::~TApplication() {

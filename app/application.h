@@ -4,6 +4,10 @@
 #include <QString>
 #include <functional>
 
+#ifdef Q_OS_WIN
+#include "app/windows_settings_relay.h"
+#endif
+
 // TApplication and Application are the platform's described names: fixed.
 
 // The application object: the program's title and icon, the relay of locale changes to the
@@ -26,6 +30,9 @@ protected:
 
 private:
     QString title_;
+#ifdef Q_OS_WIN
+    app::WindowsSettingsRelay settingsRelay_;
+#endif
 };
 
 // The one application object of the process, from its construction to its destruction.

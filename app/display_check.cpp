@@ -14,6 +14,12 @@ constexpr const char* kNeedsDisplay =
     "Dichotomy needs a graphical display; on a machine without one run: xvfb-run Dichotomy\n";
 
 bool NamesAPlatform(int argc, char** argv) {
+#ifdef Q_OS_WIN
+    // Windows always has its desktop; only X11 and Wayland are named by the environment.
+    (void)argc;
+    (void)argv;
+    return true;
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(name)) return true;
     }

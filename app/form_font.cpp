@@ -4,13 +4,13 @@ namespace app {
 namespace {
 
 // The installed family to ask for in place of a family of the old Windows desktop: "Arial" and
-// "MS Sans Serif" (any letter case) give "Liberation Sans", whose metrics match Arial's; any
-// other name comes back unchanged. Asking Qt for a family that is not installed would make it
-// build its whole alias table on first use, which costs a noticeable part of start-up.
+// "MS Sans Serif" (any letter case) give kSansFamily; any other name comes back unchanged.
+// Asking Qt for a family that is not installed would make it build its whole alias table on
+// first use, which costs a noticeable part of start-up.
 QString InstalledFamily(const QString& windowsFamily) {
     if (windowsFamily.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
         windowsFamily.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0) {
-        return QStringLiteral("Liberation Sans");
+        return QString::fromLatin1(kSansFamily);
     }
     return windowsFamily;
 }

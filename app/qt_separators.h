@@ -6,9 +6,10 @@
 
 namespace app {
 
-// The user's separators as Qt's locale data tells them: at start-up those of Qt's system locale,
-// on a settings change those of the locale that LC_ALL, LC_NUMERIC or LANG names at that moment.
-// Unlike the C library's view this needs no locale generated on the machine.
+// The user's separators: at start-up those of Qt's system locale; on a settings change, on
+// Windows those of the user's regional settings at that moment, elsewhere those of the locale
+// that LC_ALL, LC_NUMERIC or LANG names at that moment. Unlike the C library's view this needs
+// no locale generated on the machine.
 numtext::LocaleSeparators QtSystemSeparators(numtext::MarkEvent event);
 
 }  // namespace app

@@ -8,16 +8,16 @@ namespace app {
 namespace {
 
 TEST(FormFontTest, AsksForTheInstalledTwinOfTheOldFamilies) {
-    EXPECT_EQ(FormFont("MS Sans Serif", -19).family(), "Liberation Sans");
-    EXPECT_EQ(FormFont("ms sans serif", -19).family(), "Liberation Sans");
-    EXPECT_EQ(FormFont("Arial", -11).family(), "Liberation Sans");
+    EXPECT_EQ(FormFont("MS Sans Serif", -19).family(), kSansFamily);
+    EXPECT_EQ(FormFont("ms sans serif", -19).family(), kSansFamily);
+    EXPECT_EQ(FormFont("Arial", -11).family(), kSansFamily);
     EXPECT_EQ(FormFont("Courier New", -11).family(), "Courier New");  // any other as it is named
 }
 
 TEST(FormFontTest, ANegativeHeightIsThePixelSizeAndTheFamilyIsInstalled) {
     const QFont font = FormFont("MS Sans Serif", -19);
     EXPECT_EQ(font.pixelSize(), 19);
-    EXPECT_EQ(QFontInfo(font).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(font).family(), kSansFamily);
     EXPECT_EQ(WindowFont().pixelSize(), 11);
 }
 
