@@ -117,11 +117,7 @@ Extended TwoTo(int power) {
 }
 
 void Solve(double tolerance) {
-    solver::State.LeftEnd = 0;
-    solver::State.RightEnd = 1;
-    solver::State.StepCount = 0;
-    solver::State.Tolerance = tolerance;
-    solver::Bisect();
+    solver::BisectFromStart(tolerance);
     const solver::SolverState& s = solver::State;
     Line("bisect") << Bits(tolerance) << static_cast<long long>(s.StepCount) << Bits(s.Midpoint)
                    << Bits(s.LeftEnd) << Bits(s.RightEnd) << numtext::FormatNumber(s.Midpoint)
