@@ -8,7 +8,7 @@
 
 #include "chart/tests/geometry_input.h"
 #include "chart/tests/sample_points.h"
-#include "numtext/decimal_mark.h"
+#include "numtext/tests/scoped_mark.h"
 
 namespace chart {
 namespace {
@@ -16,8 +16,7 @@ namespace {
 // The window's chart without a widget (geometry_input.h), numbers with the decimal point.
 class Geometry : public ::testing::Test {
 protected:
-    Geometry() { numtext::DecimalMark = '.'; }
-
+    numtext::testing::ScopedMark point_{'.'};
     TLineSeries series;
     GeometryInput input = chart_test::WindowChartInput(series);
 };

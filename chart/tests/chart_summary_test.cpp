@@ -6,7 +6,7 @@
 
 #include "chart/tests/geometry_input.h"
 #include "chart/tests/sample_points.h"
-#include "numtext/decimal_mark.h"
+#include "numtext/tests/scoped_mark.h"
 
 namespace chart {
 namespace {
@@ -14,11 +14,9 @@ namespace {
 // The window's chart without a widget (geometry_input.h), numbers with the decimal comma.
 class Summary : public ::testing::Test {
 protected:
-    Summary() { numtext::DecimalMark = ','; }
-    ~Summary() override { numtext::DecimalMark = '.'; }
-
     std::string Said() const { return ChartSummary(LayOutChart(input)); }
 
+    numtext::testing::ScopedMark comma_{','};
     TLineSeries series;
     GeometryInput input = chart_test::WindowChartInput(series);
 };
