@@ -11,6 +11,7 @@
 #include "numtext/decimal_mark.h"
 #include "plot/append_samples.h"
 #include "plot/configure_chart1.h"
+#include "tools/offscreen.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool Save(chart::TChart& chart, const QDir& dir, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: chart_png DIRECTORY\n");

@@ -25,6 +25,7 @@
 #include "numtext/format_number.h"
 #include "numtext/format_value.h"
 #include "numtext/parse_tolerance.h"
+#include "numtext/tests/extended_testing.h"
 #include "plot/samples.h"
 #include "solver/bisect.h"
 #include "solver/function.h"
@@ -34,6 +35,7 @@ namespace {
 
 using numtext::Extended;
 using numtext::ExtendedParts;
+using numtext::testing::TwoTo;
 
 // SplitMix64: the same sequence on every machine.
 class Random {
@@ -106,14 +108,6 @@ std::string Shown(std::string_view text) {
     std::uint64_t hash = 0xCBF29CE484222325;
     for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3;
     return "bytes=" + std::to_string(text.size()) + ",fnv=" + Hex(hash);
-}
-
-// Powers of two beyond binary64's, by exact products.
-Extended TwoTo(int power) {
-    Extended x = 1.0;
-    for (; power > 1000; power -= 1000) x = x * 0x1p1000;
-    for (; power < -1000; power += 1000) x = x * 0x1p-1000;
-    return x * std::ldexp(1.0, power);
 }
 
 void Solve(double tolerance) {
