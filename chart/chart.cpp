@@ -10,7 +10,6 @@
 
 #include "chart/chart_accessible.h"
 #include "chart/chart_painter.h"
-#include "chart/chart_summary.h"
 
 namespace chart {
 namespace {
@@ -80,7 +79,7 @@ void TChart::paintEvent(QPaintEvent*) {
     // A screen reader keeps the description it was given; when what is drawn tells something
     // new (new points, a zoom, another size), it hears of it once.
     if (QAccessible::isActive()) {
-        std::string summary = ChartSummary(geometry);
+        std::string summary = ChartSummary(geometry, Words);
         if (summary != announced_) {
             announced_ = std::move(summary);
             QAccessibleEvent changed(this, QAccessible::DescriptionChanged);

@@ -21,7 +21,7 @@ QString TChartAccessible::text(QAccessible::Text t) const {
         case QAccessible::Name:
             return chart->Title.Text;
         case QAccessible::Description:
-            return QString::fromStdString(ChartSummary(chart->Geometry()));
+            return QString::fromStdString(ChartSummary(chart->Geometry(), chart->Words));
         default:
             return QAccessibleWidget::text(t);
     }

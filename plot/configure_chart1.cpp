@@ -9,6 +9,9 @@ namespace plot {
 
 chart::TLineSeries& ConfigureChart1(chart::TChart& chart) {
     chart.Title.Text = QStringLiteral("y=sin(x)-0.5");
+    // What a screen reader is told of the chart, in the window's language.
+    chart.Words = {"Ось",      "от", "до",        "без подписей", "Значения в легенде",
+                   "показаны", "из", "Точек нет."};
     // The rest of what the window stores for the chart needs no setting, since the chart only
     // ever draws that way: flat (View3D off), the plotting area not filled (BackWall.Brush.Style
     // bsClear).
