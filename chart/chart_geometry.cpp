@@ -163,6 +163,16 @@ ChartGeometry LayOutChart(const GeometryInput& input) {
     geometry.x = AxisScale{xRange.min, xRange.max, plotLeft, plotRight};
     geometry.xTicks = BottomTicks(geometry.x, input);
     geometry.plot = Box{plotLeft, plotTop, plotRight - plotLeft, plotBottom - plotTop};
+    // The ticks in view are those whose pixel lies inside the plotting area or on its frame; the
+    // others are neither drawn nor told.
+    std::erase_if(geometry.xTicks, [&geometry](double tick) {
+        const double x = geometry.PixelX(tick);
+        return !(x >= geometry.plot.left && x <= geometry.plot.Right());
+    });
+    std::erase_if(geometry.yTicks, [&geometry](double tick) {
+        const double y = geometry.PixelY(tick);
+        return !(y >= geometry.plot.top && y <= geometry.plot.Bottom());
+    });
     if (input.hasTitle) geometry.title = Box{plotLeft, titleTop, plotRight - plotLeft, lineHeight};
     return geometry;
 }

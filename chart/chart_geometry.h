@@ -80,6 +80,8 @@ struct ChartGeometry {
     Box plot;
     AxisScale x;
     AxisScale y;
+    // The values of the axes' ticks in view, ascending: each has a tick, a label and a grid line
+    // (which the frame covers where they meet).
     std::vector<double> xTicks;
     std::vector<double> yTicks;
     // The legend lists the values of the first series, one row per point from the first on, as

@@ -150,17 +150,12 @@ private:
         const Box& plot = g_.plot;
         const auto [l, t, r, b] = Edges(plot);
         const int lx = dx_.Line(), ly = dy_.Line();
-        // Not filled: the chart's background shows through.
-        for (double tick : g_.xTicks) {
-            const qreal x = g_.PixelX(tick);
-            if (x > plot.left && x < plot.Right()) Dotted(dx_.Edge(x), t + ly, b, true, kGridColor);
-        }
-        for (double tick : g_.yTicks) {
-            const qreal y = g_.PixelY(tick);
-            if (y > plot.top && y < plot.Bottom()) {
-                Dotted(dy_.Edge(y), l + lx, r, false, kGridColor);
-            }
-        }
+        // Not filled: the chart's background shows through. The frame, drawn next, covers the
+        // grid lines of the ticks on its edges.
+        for (double tick : g_.xTicks)
+            Dotted(dx_.Edge(g_.PixelX(tick)), t + ly, b, true, kGridColor);
+        for (double tick : g_.yTicks)
+            Dotted(dy_.Edge(g_.PixelY(tick)), l + lx, r, false, kGridColor);
         Fill(l, t, r + lx, t + ly, kLineColor);
         Fill(l, b, r + lx, b + ly, kLineColor);
         Fill(l, t, l + lx, b + ly, kLineColor);
@@ -179,7 +174,6 @@ private:
         const qreal tickRight = plot.left - kAxisWidth + 1;
         for (double tick : g_.yTicks) {
             const qreal y = g_.PixelY(tick);
-            if (y < plot.top || y > plot.Bottom()) continue;
             const int row = dy_.Edge(y);
             Fill(dx_.Edge(tickRight - kTickLength), row, axisLeft, row + ly, kLineColor);
             const QRectF box(0, y - h / 2, tickRight - kTickLength - 2, h);
@@ -190,7 +184,6 @@ private:
         const qreal tickTop = plot.Bottom() + kAxisWidth;
         for (double tick : g_.xTicks) {
             const qreal x = g_.PixelX(tick);
-            if (x < plot.left || x > plot.Right()) continue;
             const int column = dx_.Edge(x);
             Fill(column, axisBottom, column + lx, dy_.Edge(tickTop + kTickLength), kLineColor);
             const QRectF box(x - 100, tickTop + kTickLength + 1, 201, h);

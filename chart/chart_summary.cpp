@@ -31,18 +31,8 @@ std::string RowValue(const std::string& text) {
 }  // namespace
 
 std::string ChartSummary(const ChartGeometry& geometry, const SummaryWords& words) {
-    // The labels that the axes draw: those of the ticks on the plotting area's edges.
-    const Box& plot = geometry.plot;
-    std::vector<double> xLabels, yLabels;
-    for (double tick : geometry.xTicks) {
-        const double x = geometry.PixelX(tick);
-        if (x >= plot.left && x <= plot.Right()) xLabels.push_back(tick);
-    }
-    for (double tick : geometry.yTicks) {
-        const double y = geometry.PixelY(tick);
-        if (y >= plot.top && y <= plot.Bottom()) yLabels.push_back(tick);
-    }
-    std::string text = AxisText(words, "x", xLabels) + AxisText(words, "y", yLabels);
+    std::string text =
+        AxisText(words, "x", geometry.xTicks) + AxisText(words, "y", geometry.yTicks);
     if (geometry.legendRows.empty()) return text + words.noPoints;
 
     const std::size_t shown = geometry.legendRows.size();
