@@ -64,7 +64,7 @@ ChartGeometry TChart::Geometry() const {
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
     input.hasTitle = !Title.Text.isEmpty();
-    for (const auto& series : series_) input.series.push_back(series.get());
+    input.series = SeriesList();
     input.bottomAxis = bottomAxis_;
     input.leftAxis = leftAxis_;
     return LayOutChart(input);
@@ -75,7 +75,7 @@ QSize TChart::sizeHint() const { return {400, 250}; }
 void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ChartGeometry geometry = Geometry();
-    PaintChart(painter, *this, geometry);
+    PaintChart(painter, geometry, SeriesList(), Title.Text, palette());
     // A screen reader keeps the description it was given; when what is drawn tells something
     // new (new points, a zoom, another size), it hears of it once.
     if (QAccessible::isActive()) {
@@ -124,6 +124,12 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
     if (panEnds) PanBy(event->position() - dragNow_);
     drag_ = Drag::None;
     update();
+}
+
+std::vector<const TLineSeries*> TChart::SeriesList() const {
+    std::vector<const TLineSeries*> list;
+    for (const auto& series : series_) list.push_back(series.get());
+    return list;
 }
 
 void TChart::FinishZoom(QPointF end) {

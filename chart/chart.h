@@ -59,6 +59,7 @@ protected:
 private:
     enum class Drag { None, Zoom, Pan };
 
+    std::vector<const TLineSeries*> SeriesList() const;
     void FinishZoom(QPointF end);
     void PanBy(QPointF delta);
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart.h"
 #include "chart/clip_segment.h"
 #include "numtext/format_value.h"
 
@@ -69,23 +68,21 @@ private:
 
 class Painter {
 public:
-    Painter(QPainter& painter, const TChart& chart, const ChartGeometry& geometry)
+    Painter(QPainter& painter, const ChartGeometry& geometry, const QPalette& palette)
         : p_(painter),
-          chart_(chart),
           g_(geometry),
-          palette_(chart.palette()),
+          palette_(palette),
           // The chart is only ever scaled and moved, never turned, on its way to the device.
           dx_(painter.deviceTransform().m11(), painter.deviceTransform().dx()),
           dy_(painter.deviceTransform().m22(), painter.deviceTransform().dy()) {}
 
-    void Paint() {
+    void Paint(const std::vector<const TLineSeries*>& series, const QString& title) {
         p_.setRenderHint(QPainter::Antialiasing, false);
-        p_.setFont(chart_.font());
         Background();
         PlottingArea();
         Axes();
-        Title();
-        for (int s = 0; s < chart_.SeriesCount(); ++s) Series(*chart_.Series(s));
+        Title(title);
+        for (const TLineSeries* one : series) Series(*one);
         Legend();
     }
 
@@ -191,10 +188,10 @@ private:
         }
     }
 
-    void Title() {
+    void Title(const QString& text) {
         if (g_.title.Empty()) return;
         p_.setPen(kTitleColor);
-        p_.drawText(ToQRectF(g_.title), Qt::AlignHCenter | Qt::AlignVCenter, chart_.Title.Text);
+        p_.drawText(ToQRectF(g_.title), Qt::AlignHCenter | Qt::AlignVCenter, text);
     }
 
     // The marker of the point on the pixel at column x and row y: the point's colour inside an
@@ -278,7 +275,6 @@ private:
     }
 
     QPainter& p_;
-    const TChart& chart_;
     const ChartGeometry& g_;
     QPalette palette_;
     DevicePixels dx_;
@@ -287,8 +283,10 @@ private:
 
 }  // namespace
 
-void PaintChart(QPainter& painter, const TChart& chart, const ChartGeometry& geometry) {
-    Painter(painter, chart, geometry).Paint();
+void PaintChart(QPainter& painter, const ChartGeometry& geometry,
+                const std::vector<const TLineSeries*>& series, const QString& title,
+                const QPalette& palette) {
+    Painter(painter, geometry, palette).Paint(series, title);
 }
 
 }  // namespace chart
