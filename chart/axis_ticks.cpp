@@ -19,12 +19,13 @@ double NiceIncrement(double span, double pixels, double minPixels) {
     }
 }
 
-std::vector<double> TickValues(double min, double max, double step, int limit) {
+std::vector<double> TickValues(double min, double max, double step) {
+    constexpr std::size_t kLimit = 200;
     std::vector<double> ticks;
     if (!(step > 0) || !(max >= min)) return ticks;
     const double first = std::ceil(min / step - 1e-9);
     const double last = std::floor(max / step + 1e-9);
-    for (double k = first; k <= last && static_cast<int>(ticks.size()) < limit; k += 1) {
+    for (double k = first; k <= last && ticks.size() < kLimit; k += 1) {
         ticks.push_back(k * step);
     }
     return ticks;

@@ -70,8 +70,6 @@ ChartGeometry TChart::Geometry() const {
     return LayOutChart(input);
 }
 
-QSize TChart::sizeHint() const { return {400, 250}; }
-
 void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ChartGeometry geometry = Geometry();

@@ -48,8 +48,6 @@ public:
     // Where everything goes at the widget's present size, as paintEvent draws it.
     ChartGeometry Geometry() const;
 
-    QSize sizeHint() const override;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

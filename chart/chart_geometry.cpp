@@ -42,10 +42,8 @@ DataExtent MeasureData(const std::vector<const TLineSeries*>& series) {
             data.x.Take(run.x);
             data.y.Take(run.y);
         }
-        if (one->Pointer.InflateMargins) {
-            data.insetX = std::max(data.insetX, one->Pointer.HorizSize + 1);
-            data.insetY = std::max(data.insetY, one->Pointer.VertSize + 1);
-        }
+        data.insetX = std::max(data.insetX, one->Pointer.HorizSize + 1);
+        data.insetY = std::max(data.insetY, one->Pointer.VertSize + 1);
     }
     return data;
 }
@@ -95,7 +93,7 @@ void LayOutLegend(const GeometryInput& input, double plotBottom, ChartGeometry& 
     const TLineSeries& series = *input.series.front();
     const double markerHeight = 2 * series.Pointer.VertSize + 3;
     const double rowHeight = std::max(geometry.lineHeight, markerHeight);
-    const double top = std::round(input.height * input.legend.TopPos / 100.0);
+    const double top = std::round(input.height * kLegendTopPos / 100.0);
     const int rows = LegendRowsThatFit(top + kLegendPadding, plotBottom - kLegendPadding, rowHeight,
                                        series.Count());
     if (rows == 0) return;
@@ -109,10 +107,9 @@ void LayOutLegend(const GeometryInput& input, double plotBottom, ChartGeometry& 
     const double width =
         std::ceil(2 * kLegendPadding + kLegendSampleWidth + kLegendTextGap + widest);
     const double height = 2 * kLegendPadding + rows * rowHeight;
-    const double left = input.width - kBevel - kMargin - input.legend.ShadowSize - width;
+    const double left = input.width - kBevel - kMargin - kLegendShadowSize - width;
     geometry.legendSeries = &series;
     geometry.legendBox = Box{left, top, width, height};
-    geometry.legendShadow = input.legend.ShadowSize;
     geometry.legendRowHeight = rowHeight;
 }
 

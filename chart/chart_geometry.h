@@ -21,13 +21,6 @@ struct ChartAxis {
     double maximum = 0.0;
 };
 
-// The legend's first row starts TopPos per cent of the chart's height below its top edge, and its
-// box casts a shadow ShadowSize pixels deep below and to its right.
-struct ChartLegend {
-    int TopPos = 10;
-    int ShadowSize = 3;
-};
-
 // Everything the chart's geometry is made of, without a widget.
 struct GeometryInput {
     double width = 0;
@@ -38,7 +31,6 @@ struct GeometryInput {
     std::vector<const TLineSeries*> series;
     ChartAxis bottomAxis;
     ChartAxis leftAxis;
-    ChartLegend legend;
 };
 
 // A rectangle in logical pixels, held as left, top, width and height, so its right edge is
@@ -64,6 +56,11 @@ struct LegendRow {
 inline constexpr int kAxisWidth = 2;
 inline constexpr int kTickLength = 4;
 
+// The legend's first row starts kLegendTopPos per cent of the chart's height below its top edge,
+// and its box casts a shadow kLegendShadowSize pixels deep below and to its right.
+inline constexpr int kLegendTopPos = 10;
+inline constexpr int kLegendShadowSize = 3;
+
 // A legend row inside the box's padding: a colour sample (a short line with a marker on it), a
 // gap, and the text.
 inline constexpr double kLegendPadding = 3;
@@ -88,8 +85,7 @@ struct ChartGeometry {
     // many as fit above the plotting area's bottom; without a row there is no legend at all.
     const TLineSeries* legendSeries = nullptr;
     std::vector<LegendRow> legendRows;
-    Box legendBox;            // frame included, shadow not
-    double legendShadow = 0;  // how deep the box's shadow reaches below and to its right
+    Box legendBox;  // frame included, shadow not
     double legendRowHeight = 0;
 
     // Where a value is drawn: the column or row of the pixel nearest to its place on the scale.

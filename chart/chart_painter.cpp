@@ -247,7 +247,7 @@ private:
     void Legend() {
         if (g_.legendRows.empty()) return;
         const Box& box = g_.legendBox;
-        const qreal shadow = g_.legendShadow;
+        const qreal shadow = kLegendShadowSize;
         Fill(dx_.Edge(box.left + shadow), dy_.Edge(box.top + shadow),
              dx_.Edge(box.Right() + shadow), dy_.Edge(box.Bottom() + shadow), kShadowColor);
         const auto [l, t, r, b] = Edges(box);

@@ -44,7 +44,7 @@ TEST_F(Geometry, TheLegendListsTheValuesFromTopPosDownAsFarAsTheyFit) {
     EXPECT_EQ(geometry.legendRows[3].color, series.SeriesColor);
     EXPECT_EQ(geometry.legendBox.top, std::round(0.10 * 282));
     // At the right, its shadow ShadowSize pixels deep; the plotting area gives up its width.
-    EXPECT_EQ(geometry.legendBox.Right() + input.legend.ShadowSize, 393 - 1 - 4);
+    EXPECT_EQ(geometry.legendBox.Right() + kLegendShadowSize, 393 - 1 - 4);
     EXPECT_LT(geometry.plot.Right(), geometry.legendBox.left);
 
     // Two solves: each value twice in a row, cut off above the bottom of the plotting area.
@@ -56,9 +56,6 @@ TEST_F(Geometry, TheLegendListsTheValuesFromTopPosDownAsFarAsTheyFit) {
     EXPECT_EQ(geometry.legendRows[2].text, "-0.4 ");
     EXPECT_LE(geometry.legendBox.Bottom(), geometry.plot.Bottom());
     EXPECT_GT(geometry.legendBox.Bottom() + geometry.legendRowHeight, geometry.plot.Bottom());
-
-    input.legend.TopPos = 50;
-    EXPECT_EQ(LayOutChart(input).legendBox.top, 141);
 }
 
 TEST_F(Geometry, TheLegendIsAsWideAsItsWidestDrawnRowOnly) {
@@ -75,15 +72,13 @@ TEST_F(Geometry, TheLegendIsAsWideAsItsWidestDrawnRowOnly) {
     EXPECT_GT(many.plot.Right(), once.plot.Right());
 }
 
-TEST_F(Geometry, InflateMarginsPutsTheOutermostPointsInsideByTheMarkersReach) {
+TEST_F(Geometry, TheOutermostPointsLieInsideByTheMarkersReach) {
     chart_test::AddSamples(series);
     struct Case {
-        bool inflate;
         int horizSize, vertSize, insetX, insetY;
     };
-    for (const Case& c :
-         {Case{true, 1, 1, 2, 2}, Case{true, 4, 2, 5, 3}, Case{false, 1, 1, 0, 0}}) {
-        series.Pointer = {c.horizSize, c.vertSize, c.inflate};
+    for (const Case& c : {Case{1, 1, 2, 2}, Case{4, 2, 5, 3}}) {
+        series.Pointer = {c.horizSize, c.vertSize};
         const ChartGeometry g = LayOutChart(input);
         EXPECT_EQ(g.PixelX(0.0), g.plot.left + c.insetX) << c.horizSize;
         EXPECT_EQ(g.PixelX(1.0), g.plot.Right() - c.insetX) << c.horizSize;

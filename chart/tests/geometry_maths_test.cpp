@@ -67,7 +67,7 @@ TEST(TickValues, ListsTheMultiplesInsideTheRange) {
     // Multiples are k * step, so the last one is 3 * 0.1 even though 0.1 + 0.1 + 0.1 is not.
     EXPECT_EQ(TickValues(0, 0.3, 0.1), (std::vector<double>{0, 0.1, 0.2, 3 * 0.1}));
     EXPECT_TRUE(TickValues(0, 1, 0).empty());
-    EXPECT_EQ(TickValues(0, 1e9, 1, 5).size(), 5u);
+    EXPECT_EQ(TickValues(0, 1e9, 1).size(), 200u);
 }
 
 TEST(LegendRowsThatFit, CountsWholeRowsAndNeverMoreThanThereAre) {
