@@ -50,7 +50,7 @@ DataExtent MeasureData(const std::vector<const TLineSeries*>& series) {
 
 // The automatic range, or the axis' own while zoomed; an axis without data scales 0 .. 0.
 ValueRange AxisRange(const ChartAxis& axis, const Extent& extent, double pixels, int inset) {
-    if (!axis.Automatic) return {axis.minimum, axis.maximum};
+    if (!axis.Automatic) return {axis.Minimum, axis.Maximum};
     if (extent.Empty()) return {0.0, 0.0};
     return InflatedRange(extent.min, extent.max, pixels, inset);
 }
@@ -152,7 +152,7 @@ ChartGeometry LayOutChart(const GeometryInput& input) {
     const double plotLeft =
         std::ceil(leftEdge + yLabelWidth + kLabelGap + kTickLength + (kAxisWidth - 1));
     const double xLast =
-        input.bottomAxis.Automatic ? (data.x.Empty() ? 0.0 : data.x.max) : input.bottomAxis.maximum;
+        input.bottomAxis.Automatic ? (data.x.Empty() ? 0.0 : data.x.max) : input.bottomAxis.Maximum;
     const double plotRight = std::floor(rightEdge - LabelWidth(input, xLast) / 2);
 
     const ValueRange xRange =

@@ -14,11 +14,11 @@ namespace chart {
 using TextWidth = std::function<double(std::string_view text)>;
 
 // An axis scales itself to the data while Automatic; zooming and panning turn that off and hold
-// it at minimum .. maximum until the zoom is undone.
+// it at Minimum .. Maximum until the zoom is undone. The names are the window's axis settings.
 struct ChartAxis {
     bool Automatic = true;
-    double minimum = 0.0;
-    double maximum = 0.0;
+    double Minimum = 0.0;
+    double Maximum = 0.0;
 };
 
 // Everything the chart's geometry is made of, without a widget.

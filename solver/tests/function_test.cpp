@@ -32,7 +32,7 @@ std::vector<Extended> ArgumentsOfTheProgram() {
         }
     }
     solver::State = {};
-    for (int index = 0; index < plot::SampleCount; ++index)
+    for (int index = 0; index < plot::kSampleCount; ++index)
         arguments.push_back(Extended(index) / 10);
     return arguments;
 }

@@ -152,7 +152,7 @@ void FunctionValues() {
 
 void Samples() {
     const auto samples = plot::FunctionSamples();
-    for (int index = 0; index < plot::SampleCount; ++index) {
+    for (int index = 0; index < plot::kSampleCount; ++index) {
         const plot::Sample& sample = samples[static_cast<std::size_t>(index)];
         Line line("sample");
         line << index << Bits(sample.x) << Bits(sample.y) << Exact(solver::F(Extended(index) / 10));
