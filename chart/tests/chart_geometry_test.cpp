@@ -58,6 +58,18 @@ TEST_F(Geometry, TheLegendListsTheValuesFromTopPosDownAsFarAsTheyFit) {
     EXPECT_GT(geometry.legendBox.Bottom() + geometry.legendRowHeight, geometry.plot.Bottom());
 }
 
+TEST_F(Geometry, ALegendRowTakesItsPointsOwnColourElseTheSeries) {
+    const Rgb blue{0, 0, 255};
+    series.AddPoint(0, 0, {}, SeriesOwnColor);
+    series.AddPoint(1, 0, {}, blue);
+    series.AddPoint(2, 0, {}, SeriesOwnColor);
+    const ChartGeometry geometry = LayOutChart(input);
+    ASSERT_EQ(geometry.legendRows.size(), 3u);
+    EXPECT_EQ(geometry.legendRows[0].color, series.SeriesColor);
+    EXPECT_EQ(geometry.legendRows[1].color, blue);
+    EXPECT_EQ(geometry.legendRows[2].color, series.SeriesColor);
+}
+
 TEST_F(Geometry, TheLegendIsAsWideAsItsWidestDrawnRowOnly) {
     chart_test::AddSamples(series);
     const ChartGeometry once = LayOutChart(input);

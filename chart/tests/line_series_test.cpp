@@ -149,17 +149,5 @@ TEST(AddPoint, AsksForOneRepaintPerPoint) {
     EXPECT_EQ(requests, 11);
 }
 
-TEST(DrawnColor, OwnColourElseSeriesColour) {
-    TLineSeries series;
-    series.SeriesColor = Rgb{255, 0, 0};
-    const Rgb blue{0, 0, 255};
-    series.AddPoint(0, 0, {}, SeriesOwnColor);
-    series.AddPoint(1, 0, {}, blue);
-    series.AddPoint(2, 0, {}, SeriesOwnColor);
-    EXPECT_EQ(series.DrawnColor(series.Color(0)), series.SeriesColor);
-    EXPECT_EQ(series.DrawnColor(series.Color(1)), blue);
-    EXPECT_EQ(series.DrawnColor(series.Color(2)), series.SeriesColor);
-}
-
 }  // namespace
 }  // namespace chart
