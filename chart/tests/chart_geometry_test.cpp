@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "chart/tests/geometry_input.h"
 #include "chart/tests/sample_points.h"
+#include "numtext/format_value.h"
 #include "numtext/tests/scoped_mark.h"
 
 namespace chart {
@@ -96,6 +98,24 @@ TEST_F(Geometry, TheOutermostPointsLieInsideByTheMarkersReach) {
         EXPECT_EQ(g.PixelX(1.0), g.plot.Right() - c.insetX) << c.horizSize;
         EXPECT_EQ(g.PixelY(-0.5), g.plot.Bottom() - c.insetY) << c.vertSize;
         EXPECT_EQ(g.PixelY(chart_test::kSamples[10].y), g.plot.top + c.insetY) << c.vertSize;
+    }
+}
+
+// However wide the chart, the bottom labels stand so far apart that the widest two would still
+// leave a gap of 10 pixels between them.
+TEST_F(Geometry, BottomLabelsKeepAGapBetweenThem) {
+    chart_test::AddSamples(series);
+    for (int width = 200; width <= 600; width += 5) {
+        input.width = width;
+        const ChartGeometry geometry = LayOutChart(input);
+        ASSERT_GE(geometry.xTicks.size(), 2u) << width;
+        double widest = 0;
+        for (double tick : geometry.xTicks) {
+            widest = std::max(widest, input.textWidth(numtext::FormatValue(tick)));
+        }
+        const double apart =
+            geometry.PixelX(geometry.xTicks[1]) - geometry.PixelX(geometry.xTicks[0]);
+        EXPECT_GE(apart - widest, 10) << "chart " << width << " wide, labels " << apart << " apart";
     }
 }
 
