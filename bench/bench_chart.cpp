@@ -19,7 +19,7 @@ namespace {
 std::unique_ptr<chart::TChart> WindowChart(int solves) {
     auto chart = std::make_unique<chart::TChart>(nullptr);
     plot::ConfigureChart1(*chart);
-    chart->resize(393, 282);
+    chart->resize(plot::kChart1Width, plot::kChart1Height);
     for (int i = 0; i < solves; ++i) plot::AppendSamples(*chart);
     return chart;
 }

@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     chart::TChart chart(nullptr);
     plot::ConfigureChart1(chart);
-    chart.resize(393, 282);  // its size in the window
+    chart.resize(plot::kChart1Width, plot::kChart1Height);
     if (!Save(chart, dir, QStringLiteral("chart-0.png"))) return 1;
     plot::AppendSamples(chart);
     if (!Save(chart, dir, QStringLiteral("chart-1.png"))) return 1;

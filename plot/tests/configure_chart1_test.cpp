@@ -17,7 +17,7 @@ TEST(ConfigureChart1, TheChartIsToldInTheWindowsWords) {
     const numtext::testing::ScopedMark comma(',');
     chart::TChart chart(nullptr);
     plot::ConfigureChart1(chart);
-    chart.resize(393, 282);
+    chart.resize(plot::kChart1Width, plot::kChart1Height);
     const auto said = [&chart] { return chart::ChartSummary(chart.Geometry(), chart.Words); };
     EXPECT_EQ(said(), "Ось x: 0. Ось y: 0. Точек нет.");
 
