@@ -11,6 +11,7 @@
 #include "chart/line_series.h"
 #include "plot/append_samples.h"
 #include "plot/configure_chart1.h"
+#include "tools/offscreen.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 std::unique_ptr<chart::TChart> WindowChart(int solves) {
     auto chart = std::make_unique<chart::TChart>(nullptr);
     plot::ConfigureChart1(*chart);
-    chart->resize(393, 282);
+    chart->resize(plot::kChart1Width, plot::kChart1Height);
     for (int i = 0; i < solves; ++i) plot::AppendSamples(*chart);
     return chart;
 }
@@ -71,7 +72,7 @@ BENCHMARK(BM_AppendSamples)
 
 // The widgets need an application; offscreen, so that no display is needed.
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

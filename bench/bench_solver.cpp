@@ -20,11 +20,7 @@ BENCHMARK_CAPTURE(BM_Solve, tolerance_2_pow_minus_53, "1.1102230246251565e-16");
 // The bisection alone at its longest: 53 halvings, two 80-bit sines each.
 void BM_Bisect53(benchmark::State& state) {
     for (auto _ : state) {
-        solver::State.LeftEnd = 0;
-        solver::State.RightEnd = 1;
-        solver::State.StepCount = 0;
-        solver::State.Tolerance = 0x1p-53;
-        solver::Bisect();
+        solver::BisectFromStart(0x1p-53);
         benchmark::DoNotOptimize(solver::State.Midpoint);
     }
 }

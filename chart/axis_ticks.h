@@ -10,8 +10,8 @@ namespace chart {
 double NiceIncrement(double span, double pixels, double minPixels);
 
 // The multiples of `step` within min .. max, ascending, each computed as k * step from its
-// integer k so that no error adds up along the axis. At most `limit` of them; none when the step
-// is not positive.
-std::vector<double> TickValues(double min, double max, double step, int limit = 200);
+// integer k so that no error adds up along the axis. At most 200 of them, more than any axis has
+// room to label; none when the step is not positive.
+std::vector<double> TickValues(double min, double max, double step);
 
 }  // namespace chart

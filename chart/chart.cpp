@@ -10,7 +10,6 @@
 
 #include "chart/chart_accessible.h"
 #include "chart/chart_painter.h"
-#include "chart/chart_summary.h"
 
 namespace chart {
 namespace {
@@ -65,22 +64,20 @@ ChartGeometry TChart::Geometry() const {
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     };
     input.hasTitle = !Title.Text.isEmpty();
-    for (const auto& series : series_) input.series.push_back(series.get());
+    input.series = SeriesList();
     input.bottomAxis = bottomAxis_;
     input.leftAxis = leftAxis_;
     return LayOutChart(input);
 }
 
-QSize TChart::sizeHint() const { return {400, 250}; }
-
 void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ChartGeometry geometry = Geometry();
-    PaintChart(painter, *this, geometry);
+    PaintChart(painter, geometry, SeriesList(), Title.Text, palette());
     // A screen reader keeps the description it was given; when what is drawn tells something
     // new (new points, a zoom, another size), it hears of it once.
     if (QAccessible::isActive()) {
-        std::string summary = ChartSummary(geometry);
+        std::string summary = ChartSummary(geometry, Words);
         if (summary != announced_) {
             announced_ = std::move(summary);
             QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
@@ -125,6 +122,12 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
     if (panEnds) PanBy(event->position() - dragNow_);
     drag_ = Drag::None;
     update();
+}
+
+std::vector<const TLineSeries*> TChart::SeriesList() const {
+    std::vector<const TLineSeries*> list;
+    for (const auto& series : series_) list.push_back(series.get());
+    return list;
 }
 
 void TChart::FinishZoom(QPointF end) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/chart_geometry.h"
+#include "chart/chart_summary.h"
 #include "chart/line_series.h"
 
 namespace chart {
@@ -40,10 +41,12 @@ public:
         QString Text;
     } Title;
 
+    // The words in which assistive technology is told what the chart shows (ChartSummary), in
+    // the language of the window that shows it.
+    SummaryWords Words;
+
     // Where everything goes at the widget's present size, as paintEvent draws it.
     ChartGeometry Geometry() const;
-
-    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +57,7 @@ protected:
 private:
     enum class Drag { None, Zoom, Pan };
 
+    std::vector<const TLineSeries*> SeriesList() const;
     void FinishZoom(QPointF end);
     void PanBy(QPointF delta);
 

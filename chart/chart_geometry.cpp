@@ -42,17 +42,15 @@ DataExtent MeasureData(const std::vector<const TLineSeries*>& series) {
             data.x.Take(run.x);
             data.y.Take(run.y);
         }
-        if (one->Pointer.InflateMargins) {
-            data.insetX = std::max(data.insetX, one->Pointer.HorizSize + 1);
-            data.insetY = std::max(data.insetY, one->Pointer.VertSize + 1);
-        }
+        data.insetX = std::max(data.insetX, one->Pointer.HorizSize + 1);
+        data.insetY = std::max(data.insetY, one->Pointer.VertSize + 1);
     }
     return data;
 }
 
 // The automatic range, or the axis' own while zoomed; an axis without data scales 0 .. 0.
 ValueRange AxisRange(const ChartAxis& axis, const Extent& extent, double pixels, int inset) {
-    if (!axis.Automatic) return {axis.minimum, axis.maximum};
+    if (!axis.Automatic) return {axis.Minimum, axis.Maximum};
     if (extent.Empty()) return {0.0, 0.0};
     return InflatedRange(extent.min, extent.max, pixels, inset);
 }
@@ -95,7 +93,7 @@ void LayOutLegend(const GeometryInput& input, double plotBottom, ChartGeometry& 
     const TLineSeries& series = *input.series.front();
     const double markerHeight = 2 * series.Pointer.VertSize + 3;
     const double rowHeight = std::max(geometry.lineHeight, markerHeight);
-    const double top = std::round(input.height * input.legend.TopPos / 100.0);
+    const double top = std::round(input.height * kLegendTopPos / 100.0);
     const int rows = LegendRowsThatFit(top + kLegendPadding, plotBottom - kLegendPadding, rowHeight,
                                        series.Count());
     if (rows == 0) return;
@@ -109,10 +107,9 @@ void LayOutLegend(const GeometryInput& input, double plotBottom, ChartGeometry& 
     const double width =
         std::ceil(2 * kLegendPadding + kLegendSampleWidth + kLegendTextGap + widest);
     const double height = 2 * kLegendPadding + rows * rowHeight;
-    const double left = input.width - kBevel - kMargin - input.legend.ShadowSize - width;
+    const double left = input.width - kBevel - kMargin - kLegendShadowSize - width;
     geometry.legendSeries = &series;
     geometry.legendBox = Box{left, top, width, height};
-    geometry.legendShadow = input.legend.ShadowSize;
     geometry.legendRowHeight = rowHeight;
 }
 
@@ -155,7 +152,7 @@ ChartGeometry LayOutChart(const GeometryInput& input) {
     const double plotLeft =
         std::ceil(leftEdge + yLabelWidth + kLabelGap + kTickLength + (kAxisWidth - 1));
     const double xLast =
-        input.bottomAxis.Automatic ? (data.x.Empty() ? 0.0 : data.x.max) : input.bottomAxis.maximum;
+        input.bottomAxis.Automatic ? (data.x.Empty() ? 0.0 : data.x.max) : input.bottomAxis.Maximum;
     const double plotRight = std::floor(rightEdge - LabelWidth(input, xLast) / 2);
 
     const ValueRange xRange =
@@ -163,6 +160,16 @@ ChartGeometry LayOutChart(const GeometryInput& input) {
     geometry.x = AxisScale{xRange.min, xRange.max, plotLeft, plotRight};
     geometry.xTicks = BottomTicks(geometry.x, input);
     geometry.plot = Box{plotLeft, plotTop, plotRight - plotLeft, plotBottom - plotTop};
+    // The ticks in view are those whose pixel lies inside the plotting area or on its frame; the
+    // others are neither drawn nor told.
+    std::erase_if(geometry.xTicks, [&geometry](double tick) {
+        const double x = geometry.PixelX(tick);
+        return !(x >= geometry.plot.left && x <= geometry.plot.Right());
+    });
+    std::erase_if(geometry.yTicks, [&geometry](double tick) {
+        const double y = geometry.PixelY(tick);
+        return !(y >= geometry.plot.top && y <= geometry.plot.Bottom());
+    });
     if (input.hasTitle) geometry.title = Box{plotLeft, titleTop, plotRight - plotLeft, lineHeight};
     return geometry;
 }

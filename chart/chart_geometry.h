@@ -14,18 +14,11 @@ namespace chart {
 using TextWidth = std::function<double(std::string_view text)>;
 
 // An axis scales itself to the data while Automatic; zooming and panning turn that off and hold
-// it at minimum .. maximum until the zoom is undone.
+// it at Minimum .. Maximum until the zoom is undone. The names are the window's axis settings.
 struct ChartAxis {
     bool Automatic = true;
-    double minimum = 0.0;
-    double maximum = 0.0;
-};
-
-// The legend's first row starts TopPos per cent of the chart's height below its top edge, and its
-// box casts a shadow ShadowSize pixels deep below and to its right.
-struct ChartLegend {
-    int TopPos = 10;
-    int ShadowSize = 3;
+    double Minimum = 0.0;
+    double Maximum = 0.0;
 };
 
 // Everything the chart's geometry is made of, without a widget.
@@ -38,7 +31,6 @@ struct GeometryInput {
     std::vector<const TLineSeries*> series;
     ChartAxis bottomAxis;
     ChartAxis leftAxis;
-    ChartLegend legend;
 };
 
 // A rectangle in logical pixels, held as left, top, width and height, so its right edge is
@@ -64,6 +56,11 @@ struct LegendRow {
 inline constexpr int kAxisWidth = 2;
 inline constexpr int kTickLength = 4;
 
+// The legend's first row starts kLegendTopPos per cent of the chart's height below its top edge,
+// and its box casts a shadow kLegendShadowSize pixels deep below and to its right.
+inline constexpr int kLegendTopPos = 10;
+inline constexpr int kLegendShadowSize = 3;
+
 // A legend row inside the box's padding: a colour sample (a short line with a marker on it), a
 // gap, and the text.
 inline constexpr double kLegendPadding = 3;
@@ -80,14 +77,15 @@ struct ChartGeometry {
     Box plot;
     AxisScale x;
     AxisScale y;
+    // The values of the axes' ticks in view, ascending: each has a tick, a label and a grid line
+    // (which the frame covers where they meet).
     std::vector<double> xTicks;
     std::vector<double> yTicks;
     // The legend lists the values of the first series, one row per point from the first on, as
     // many as fit above the plotting area's bottom; without a row there is no legend at all.
     const TLineSeries* legendSeries = nullptr;
     std::vector<LegendRow> legendRows;
-    Box legendBox;            // frame included, shadow not
-    double legendShadow = 0;  // how deep the box's shadow reaches below and to its right
+    Box legendBox;  // frame included, shadow not
     double legendRowHeight = 0;
 
     // Where a value is drawn: the column or row of the pixel nearest to its place on the scale.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/chart.h"
 #include "chart/clip_segment.h"
 #include "numtext/format_value.h"
 
@@ -69,23 +68,21 @@ private:
 
 class Painter {
 public:
-    Painter(QPainter& painter, const TChart& chart, const ChartGeometry& geometry)
+    Painter(QPainter& painter, const ChartGeometry& geometry, const QPalette& palette)
         : p_(painter),
-          chart_(chart),
           g_(geometry),
-          palette_(chart.palette()),
+          palette_(palette),
           // The chart is only ever scaled and moved, never turned, on its way to the device.
           dx_(painter.deviceTransform().m11(), painter.deviceTransform().dx()),
           dy_(painter.deviceTransform().m22(), painter.deviceTransform().dy()) {}
 
-    void Paint() {
+    void Paint(const std::vector<const TLineSeries*>& series, const QString& title) {
         p_.setRenderHint(QPainter::Antialiasing, false);
-        p_.setFont(chart_.font());
         Background();
         PlottingArea();
         Axes();
-        Title();
-        for (int s = 0; s < chart_.SeriesCount(); ++s) Series(*chart_.Series(s));
+        Title(title);
+        for (const TLineSeries* one : series) Series(*one);
         Legend();
     }
 
@@ -150,17 +147,12 @@ private:
         const Box& plot = g_.plot;
         const auto [l, t, r, b] = Edges(plot);
         const int lx = dx_.Line(), ly = dy_.Line();
-        // Not filled: the chart's background shows through.
-        for (double tick : g_.xTicks) {
-            const qreal x = g_.PixelX(tick);
-            if (x > plot.left && x < plot.Right()) Dotted(dx_.Edge(x), t + ly, b, true, kGridColor);
-        }
-        for (double tick : g_.yTicks) {
-            const qreal y = g_.PixelY(tick);
-            if (y > plot.top && y < plot.Bottom()) {
-                Dotted(dy_.Edge(y), l + lx, r, false, kGridColor);
-            }
-        }
+        // Not filled: the chart's background shows through. The frame, drawn next, covers the
+        // grid lines of the ticks on its edges.
+        for (double tick : g_.xTicks)
+            Dotted(dx_.Edge(g_.PixelX(tick)), t + ly, b, true, kGridColor);
+        for (double tick : g_.yTicks)
+            Dotted(dy_.Edge(g_.PixelY(tick)), l + lx, r, false, kGridColor);
         Fill(l, t, r + lx, t + ly, kLineColor);
         Fill(l, b, r + lx, b + ly, kLineColor);
         Fill(l, t, l + lx, b + ly, kLineColor);
@@ -179,7 +171,6 @@ private:
         const qreal tickRight = plot.left - kAxisWidth + 1;
         for (double tick : g_.yTicks) {
             const qreal y = g_.PixelY(tick);
-            if (y < plot.top || y > plot.Bottom()) continue;
             const int row = dy_.Edge(y);
             Fill(dx_.Edge(tickRight - kTickLength), row, axisLeft, row + ly, kLineColor);
             const QRectF box(0, y - h / 2, tickRight - kTickLength - 2, h);
@@ -190,7 +181,6 @@ private:
         const qreal tickTop = plot.Bottom() + kAxisWidth;
         for (double tick : g_.xTicks) {
             const qreal x = g_.PixelX(tick);
-            if (x < plot.left || x > plot.Right()) continue;
             const int column = dx_.Edge(x);
             Fill(column, axisBottom, column + lx, dy_.Edge(tickTop + kTickLength), kLineColor);
             const QRectF box(x - 100, tickTop + kTickLength + 1, 201, h);
@@ -198,10 +188,10 @@ private:
         }
     }
 
-    void Title() {
+    void Title(const QString& text) {
         if (g_.title.Empty()) return;
         p_.setPen(kTitleColor);
-        p_.drawText(ToQRectF(g_.title), Qt::AlignHCenter | Qt::AlignVCenter, chart_.Title.Text);
+        p_.drawText(ToQRectF(g_.title), Qt::AlignHCenter | Qt::AlignVCenter, text);
     }
 
     // The marker of the point on the pixel at column x and row y: the point's colour inside an
@@ -257,7 +247,7 @@ private:
     void Legend() {
         if (g_.legendRows.empty()) return;
         const Box& box = g_.legendBox;
-        const qreal shadow = g_.legendShadow;
+        const qreal shadow = kLegendShadowSize;
         Fill(dx_.Edge(box.left + shadow), dy_.Edge(box.top + shadow),
              dx_.Edge(box.Right() + shadow), dy_.Edge(box.Bottom() + shadow), kShadowColor);
         const auto [l, t, r, b] = Edges(box);
@@ -285,7 +275,6 @@ private:
     }
 
     QPainter& p_;
-    const TChart& chart_;
     const ChartGeometry& g_;
     QPalette palette_;
     DevicePixels dx_;
@@ -294,8 +283,10 @@ private:
 
 }  // namespace
 
-void PaintChart(QPainter& painter, const TChart& chart, const ChartGeometry& geometry) {
-    Painter(painter, chart, geometry).Paint();
+void PaintChart(QPainter& painter, const ChartGeometry& geometry,
+                const std::vector<const TLineSeries*>& series, const QString& title,
+                const QPalette& palette) {
+    Painter(painter, geometry, palette).Paint(series, title);
 }
 
 }  // namespace chart

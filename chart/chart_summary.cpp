@@ -8,11 +8,12 @@
 namespace chart {
 namespace {
 
-std::string AxisText(const char* name, const std::vector<double>& labels) {
-    std::string text = std::string("Ось ") + name + ": ";
-    if (labels.empty()) return text + "без подписей. ";
+std::string AxisText(const SummaryWords& words, const char* name,
+                     const std::vector<double>& labels) {
+    std::string text = words.axis + " " + name + ": ";
+    if (labels.empty()) return text + words.noLabels + ". ";
     if (labels.size() == 1) return text + numtext::FormatValue(labels.front()) + ". ";
-    return text + "от " + numtext::FormatValue(labels.front()) + " до " +
+    return text + words.from + " " + numtext::FormatValue(labels.front()) + " " + words.to + " " +
            numtext::FormatValue(labels.back()) + ". ";
 }
 
@@ -29,25 +30,18 @@ std::string RowValue(const std::string& text) {
 
 }  // namespace
 
-std::string ChartSummary(const ChartGeometry& geometry) {
-    // The labels that the axes draw: those of the ticks on the plotting area's edges.
-    const Box& plot = geometry.plot;
-    std::vector<double> xLabels, yLabels;
-    for (double tick : geometry.xTicks) {
-        const double x = geometry.PixelX(tick);
-        if (x >= plot.left && x <= plot.Right()) xLabels.push_back(tick);
-    }
-    for (double tick : geometry.yTicks) {
-        const double y = geometry.PixelY(tick);
-        if (y >= plot.top && y <= plot.Bottom()) yLabels.push_back(tick);
-    }
-    std::string text = AxisText("x", xLabels) + AxisText("y", yLabels);
-    if (geometry.legendRows.empty()) return text + "Точек нет.";
+std::string ChartSummary(const ChartGeometry& geometry, const SummaryWords& words) {
+    std::string text =
+        AxisText(words, "x", geometry.xTicks) + AxisText(words, "y", geometry.yTicks);
+    if (geometry.legendRows.empty()) return text + words.noPoints;
 
     const std::size_t shown = geometry.legendRows.size();
     const auto all = static_cast<std::size_t>(geometry.legendSeries->Count());
-    text += "Значения в легенде";
-    if (shown < all) text += " (показаны " + CountText(shown) + " из " + CountText(all) + ")";
+    text += words.legendValues;
+    if (shown < all) {
+        text += " (" + words.shown + " " + CountText(shown) + " " + words.of + " " +
+                CountText(all) + ")";
+    }
     text += ": ";
     // Semicolons between the values: the decimal mark may be a comma.
     for (std::size_t k = 0; k < shown; ++k) {

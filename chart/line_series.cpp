@@ -79,7 +79,7 @@ int TLineSeries::RunCount() const { return static_cast<int>(runs_.size()); }
 
 TLineSeries::Run TLineSeries::RunAt(int run) const {
     const StoredRun& stored = runs_[run];
-    return Run{stored.x, stored.y, stored.color, LabelText(stored.label)};
+    return Run{stored.x, stored.y, stored.color};
 }
 
 std::size_t TLineSeries::StorageBytes() const {

@@ -26,13 +26,12 @@ inline constexpr PointColor SeriesOwnColor = std::nullopt;
 
 // The marker drawn at every point of a series: a square outlined in black and filled with the
 // point's colour. HorizSize and VertSize are the pixels it reaches left and right of the point
-// and above and below it, so it is (2 * HorizSize + 1) x (2 * VertSize + 1) pixels.
-// InflateMargins widens the automatic axis ranges so that a marker at the edge of the data stays
-// inside the plotting area.
+// and above and below it, so it is (2 * HorizSize + 1) x (2 * VertSize + 1) pixels. The automatic
+// axis ranges are widened so that a marker at the edge of the data stays inside the plotting area
+// (what the window's InflateMargins asks for; the chart never draws otherwise).
 struct SeriesPointer {
     int HorizSize = 4;
     int VertSize = 4;
-    bool InflateMargins = true;
 };
 
 // A line series: its colour and marker, and its points as four parallel lists (x, y, colour,
@@ -72,11 +71,9 @@ public:
         double x;
         double y;
         PointColor color;
-        std::string_view label;
     };
     int RunCount() const;
     Run RunAt(int run) const;
-    int RunOf(int index) const;  // the run that holds the point at index
 
     // Bytes the point storage holds on the heap, for measuring.
     std::size_t StorageBytes() const;
@@ -95,6 +92,7 @@ private:
 
     bool Holds(const StoredRun& run, double x, double y, std::string_view label,
                PointColor color) const;
+    int RunOf(int index) const;  // the run that holds the point at index
     int BoundaryBefore(double x) const;
     std::string_view LabelText(std::uint32_t label) const;
 

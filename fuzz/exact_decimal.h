@@ -12,8 +12,8 @@ struct ExactDecimal {
     int point;
 };
 
-// Computed slowly with a plain big integer, so that it shares nothing with the program's own
-// conversion.
+// Computed from the value's bits with GMP's exact integers, so that it shares nothing with the
+// program's own conversion, which takes its digits from MPFR.
 ExactDecimal ExpandExactly(double value);
 
 }  // namespace fuzzref

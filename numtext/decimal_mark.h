@@ -27,16 +27,13 @@ struct LocaleSeparators {
 
 using SeparatorSource = std::function<LocaleSeparators(MarkEvent)>;
 
-// Replaces where ReadDecimalMark asks; the default is the C library's view of the user's
-// locale (LC_ALL, LC_NUMERIC, LANG). Pass nullptr to go back to it.
+// Sets where ReadDecimalMark asks: the platform's view of the user's locale, which the program
+// installs at start-up. nullptr takes it away again.
 void SetSeparatorSource(SeparatorSource source);
 
-// The C library's view of the user's locale, read without touching the process locale; "." and
-// "" where that locale is not available on the machine.
-LocaleSeparators CLibrarySeparators(MarkEvent event);
-
 // Asks the source and sets DecimalMark: the separator when it is exactly one byte, else ".".
-// Sets ThousandsSeparator to what the source reports. Raises nothing.
+// Sets ThousandsSeparator to what the source reports. Without a source, or when it fails, the
+// mark is "." and there is no thousands separator. Raises nothing.
 void ReadDecimalMark(MarkEvent event);
 
 }  // namespace numtext

@@ -27,15 +27,10 @@ public:
     using Exception::Exception;
 };
 
-class EMathError : public Exception {
+// A number that is beyond the 64-bit range once rounded.
+class EOverflow : public Exception {
 public:
     using Exception::Exception;
-};
-
-// A number that is beyond the 64-bit range once rounded.
-class EOverflow : public EMathError {
-public:
-    using EMathError::EMathError;
 };
 
 }  // namespace numtext

@@ -32,7 +32,7 @@ std::string FormatValue(double value) {
     char buffer[20];
     std::to_chars(buffer, buffer + sizeof buffer, eighteen.digits);
     // The digit of the rounded magnitude at the place of 10^power.
-    const auto digit_at = [&](int power) {
+    const auto digitAt = [&](int power) {
         const int index = eighteen.exponent - 1 - power;
         return index >= 0 && index < 18 ? buffer[index] : '0';
     };
@@ -41,9 +41,9 @@ std::string FormatValue(double value) {
     // away from zero by the fourth place of the 18-digit value.
     std::string kept;
     for (int power = std::max(eighteen.exponent, 1) - 1; power >= -kFractionDigits; --power) {
-        kept += digit_at(power);
+        kept += digitAt(power);
     }
-    if (digit_at(-kFractionDigits - 1) >= '5') {
+    if (digitAt(-kFractionDigits - 1) >= '5') {
         auto it = kept.rbegin();
         for (; it != kept.rend() && *it == '9'; ++it) *it = '0';
         if (it == kept.rend()) {

@@ -27,8 +27,8 @@ public:
     ExtendedRange& operator=(const ExtendedRange&) = delete;
 
 private:
-    mpfr_exp_t saved_min_;
-    mpfr_exp_t saved_max_;
+    mpfr_exp_t savedMin_;
+    mpfr_exp_t savedMax_;
 };
 
 // A 64-bit MPFR number for one conversion: set up and cleared with its scope.

@@ -38,23 +38,23 @@ std::optional<Number> Scan(std::string_view text, char mark) {
     while (at(' ')) ++i;
     if (at('+') || at('-')) number.negative = text[i++] == '-';
     number.integer = digits();
-    bool has_mark = false;
+    bool hasMark = false;
     if (at(mark)) {
-        has_mark = true;
+        hasMark = true;
         ++i;
         number.fraction = digits();
     }
-    if (number.integer.empty() && !has_mark) return std::nullopt;
+    if (number.integer.empty() && !hasMark) return std::nullopt;
 
     if (at('E') || at('e')) {
         ++i;
-        bool negative_exponent = false;
-        if (at('+') || at('-')) negative_exponent = text[i++] == '-';
+        bool negativeExponent = false;
+        if (at('+') || at('-')) negativeExponent = text[i++] == '-';
         // Reading stops once the exponent reaches 500, so it never exceeds 4999; a digit left
         // unread makes the text fail below.
         int v = 0;
         while (v < 500 && i < text.size() && IsDigit(text[i])) v = v * 10 + (text[i++] - '0');
-        number.exponent = negative_exponent ? -v : v;
+        number.exponent = negativeExponent ? -v : v;
     }
     while (at(' ')) ++i;
     if (i != text.size()) return std::nullopt;
@@ -78,9 +78,9 @@ WholeNumber Whole(const Number& number) {
         first != std::string_view::npos) {
         whole.integer = number.integer.substr(first);
         whole.fraction = number.fraction;
-    } else if (const std::size_t first_in_fraction = number.fraction.find_first_not_of('0');
-               first_in_fraction != std::string_view::npos) {
-        whole.fraction = number.fraction.substr(first_in_fraction);
+    } else if (const std::size_t firstInFraction = number.fraction.find_first_not_of('0');
+               firstInFraction != std::string_view::npos) {
+        whole.fraction = number.fraction.substr(firstInFraction);
     }
     return whole;
 }

@@ -5,9 +5,9 @@
 
 namespace plot {
 
-std::array<Sample, SampleCount> FunctionSamples() {
-    std::array<Sample, SampleCount> samples{};
-    for (int index = 0; index < SampleCount; ++index) {
+std::array<Sample, kSampleCount> FunctionSamples() {
+    std::array<Sample, kSampleCount> samples{};
+    for (int index = 0; index < kSampleCount; ++index) {
         const numtext::Extended q = numtext::Extended(index) / 10;
         samples[index] = {q.ToDouble(), solver::F(q).ToDouble()};
     }

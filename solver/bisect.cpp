@@ -8,6 +8,12 @@ namespace solver {
 
 using numtext::Extended;
 
+void ResetBracket() {
+    State.LeftEnd = 0;
+    State.RightEnd = 1;
+    State.StepCount = 0;
+}
+
 void Bisect() {
     SolverState& s = State;
     // Widening a double to 80 bits is exact, so the width and every comparison below are exact;
@@ -28,6 +34,12 @@ void Bisect() {
             s.RightEnd = s.Midpoint;
         }
     }
+}
+
+void BisectFromStart(double tolerance) {
+    ResetBracket();
+    State.Tolerance = tolerance;
+    Bisect();
 }
 
 }  // namespace solver

@@ -8,9 +8,7 @@
 namespace solver {
 
 SolveResult Solve(std::string_view toleranceText) {
-    State.LeftEnd = 0;
-    State.RightEnd = 1;
-    State.StepCount = 0;
+    ResetBracket();  // even when the text does not convert
     State.Tolerance = numtext::ParseTolerance(toleranceText);
     Bisect();
     return {numtext::FormatNumber(State.Midpoint), numtext::FormatNumber(State.StepCount)};

@@ -7,10 +7,12 @@
 #include <QImage>
 #include <cstdio>
 
+#include "app/qt_separators.h"
 #include "chart/chart.h"
 #include "numtext/decimal_mark.h"
 #include "plot/append_samples.h"
 #include "plot/configure_chart1.h"
+#include "tools/offscreen.h"
 
 namespace {
 
@@ -26,17 +28,18 @@ bool Save(chart::TChart& chart, const QDir& dir, const QString& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: chart_png DIRECTORY\n");
         return 2;
     }
+    numtext::SetSeparatorSource(app::QtSystemSeparators);
     numtext::ReadDecimalMark(numtext::MarkEvent::StartUp);
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     chart::TChart chart(nullptr);
     plot::ConfigureChart1(chart);
-    chart.resize(393, 282);  // its size in the window
+    chart.resize(plot::kChart1Width, plot::kChart1Height);
     if (!Save(chart, dir, QStringLiteral("chart-0.png"))) return 1;
     plot::AppendSamples(chart);
     if (!Save(chart, dir, QStringLiteral("chart-1.png"))) return 1;

@@ -15,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -27,28 +26,10 @@
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
 #include "plot/samples.h"
+#include "tools/figures.h"
+#include "tools/offscreen.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// Number text for the report without the C locale.
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    return {text,
-            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr};
-}
-
-std::string Whole(long long value) {
-    char text[24];
-    return {text, std::to_chars(text, text + sizeof text, value).ptr};
-}
-
-void Print(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 long long ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -57,10 +38,6 @@ long long ResidentBytes() {
     long long pages = 0;
     std::from_chars(resident.data(), resident.data() + resident.size(), pages);
     return pages * sysconf(_SC_PAGESIZE);
-}
-
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
 }
 
 // The median of the five solves of one kind (good or bad) that end at solve `last`, or of the
@@ -106,7 +83,7 @@ std::string ShowBox(TForm1& form) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     TApplication application(argc, argv);
     int solves = 100'000;
     if (argc > 1) std::from_chars(argv[1], argv[1] + std::string_view(argv[1]).size(), solves);
@@ -138,7 +115,7 @@ int main(int argc, char* argv[]) {
     for (int solve = 1; solve <= solves; ++solve) {
         const bool isGood = solve % 2 == 1;
         form.Edit1->setText(isGood ? good : bad);
-        const Clock::time_point start = Clock::now();
+        const long long start = MonotonicNanoseconds();
         if (isGood) {
             form.BitBtn1->click();
         } else {
@@ -156,11 +133,12 @@ int main(int argc, char* argv[]) {
         chartPaints.counting = true;
         QCoreApplication::processEvents();
         chartPaints.counting = false;
-        const Clock::time_point painted = Clock::now();
+        const long long painted = MonotonicNanoseconds();
         // And the whole window drawn once more, every control, whether it changed or not.
         form.grab();
-        times[static_cast<std::size_t>(solve)] = Milliseconds(painted - start);
-        renders[static_cast<std::size_t>(solve)] = Milliseconds(Clock::now() - painted);
+        times[static_cast<std::size_t>(solve)] = MillisecondsBetween(start, painted);
+        renders[static_cast<std::size_t>(solve)] =
+            MillisecondsBetween(painted, MonotonicNanoseconds());
         for (std::size_t i = 0; i < checkpoints.size(); ++i) {
             if (solve == checkpoints[i]) resident[i] = ResidentBytes();
         }

@@ -5,9 +5,10 @@
 
 #include "app/application.h"
 #include "app/tests/box_catcher.h"
+#include "tools/offscreen.h"
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    PreferOffscreenPlatform();
     TApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 

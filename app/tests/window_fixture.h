@@ -4,10 +4,12 @@
 
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/unit1.h"
 #include "numtext/decimal_mark.h"
+#include "numtext/tests/scoped_mark.h"
 #include "solver/solver_state.h"
 
 // A fresh window, shown and active, with "," as the decimal mark and a solver that has not run.
@@ -15,7 +17,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         solver::State = {};
-        numtext::DecimalMark = ',';
+        mark.emplace(',');
         form = std::make_unique<TForm1>();
         form->show();
         form->activateWindow();
@@ -23,7 +25,7 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        numtext::DecimalMark = '.';
+        mark.reset();
         solver::State = {};
     }
 
@@ -39,4 +41,5 @@ protected:
     }
 
     std::unique_ptr<TForm1> form;
+    std::optional<numtext::testing::ScopedMark> mark;
 };

@@ -9,6 +9,7 @@
 #include "app/qt_separators.h"
 #include "app/tests/box_catcher.h"
 #include "app/tests/window_fixture.h"
+#include "plot/configure_chart1.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST_F(WindowTest, ControlsStandWhereTheFormPutsThem) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(row.control->pos(), row.topLeft) << row.control->objectName().toStdString();
-    EXPECT_EQ(form->Chart1->size(), QSize(393, 282));
+    EXPECT_EQ(form->Chart1->size(), QSize(plot::kChart1Width, plot::kChart1Height));
     EXPECT_EQ(form->BitBtn1->size(), QSize(129, 33));
 }
 
@@ -98,7 +99,8 @@ TEST_F(WindowTest, ScrollBarsOnlyWhenTheWindowIsSmallerThanItsControls) {
     EXPECT_EQ(bars(), std::pair(true, false));
     form->resize(300, 300);
     EXPECT_EQ(bars(), std::pair(true, true));
-    EXPECT_EQ(form->Chart1->size(), QSize(393, 282));  // nothing is squeezed
+    EXPECT_EQ(form->Chart1->size(),
+              QSize(plot::kChart1Width, plot::kChart1Height));  // nothing is squeezed
 }
 
 TEST_F(WindowTest, ClickShowsRootAndCountAndAddsSamples) {

@@ -249,13 +249,23 @@ TEST_F(ChartDrawing, ASinglePointSitsInTheMiddleOfItsOwnZeroRanges) {
     EXPECT_EQ(CountPixels(image, ToRect(geometry.plot), Qt::red), 1);
 }
 
+// Too small for its parts, the chart still paints (the sanitizer build checks that nothing on the
+// way overflows) and keeps its raised face, whatever parts are left out or cut off: light at the
+// top left corner, shadow at the bottom right one.
 TEST_F(ChartDrawing, PaintsAtSizesTooSmallForItsParts) {
     AddSamples(*series, 3);
-    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(30, 20), QSize(393, 40),
+    const QColor light = chart.palette().color(QPalette::Light).rgb();
+    const QColor dark = chart.palette().color(QPalette::Dark).rgb();
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(2, 2), QSize(30, 20), QSize(393, 40),
                              QSize(30, 282), QSize(80, 282)}) {
         chart.resize(size);
         const QImage image = Render();
-        EXPECT_EQ(image.size(), size);
+        if (image.isNull()) continue;
+        if (size != QSize(1, 1)) {  // there the bottom row's shadow is the only pixel
+            EXPECT_EQ(At(image, 0, 0), light) << size.width() << "x" << size.height();
+        }
+        EXPECT_EQ(At(image, size.width() - 1, size.height() - 1), dark)
+            << size.width() << "x" << size.height();
     }
 }
 

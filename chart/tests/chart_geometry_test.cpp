@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "chart/tests/geometry_input.h"
 #include "chart/tests/sample_points.h"
-#include "numtext/decimal_mark.h"
+#include "numtext/format_value.h"
+#include "numtext/tests/scoped_mark.h"
 
 namespace chart {
 namespace {
@@ -16,8 +18,7 @@ namespace {
 // The window's chart without a widget (geometry_input.h), numbers with the decimal point.
 class Geometry : public ::testing::Test {
 protected:
-    Geometry() { numtext::DecimalMark = '.'; }
-
+    numtext::testing::ScopedMark point_{'.'};
     TLineSeries series;
     GeometryInput input = chart_test::WindowChartInput(series);
 };
@@ -45,7 +46,7 @@ TEST_F(Geometry, TheLegendListsTheValuesFromTopPosDownAsFarAsTheyFit) {
     EXPECT_EQ(geometry.legendRows[3].color, series.SeriesColor);
     EXPECT_EQ(geometry.legendBox.top, std::round(0.10 * 282));
     // At the right, its shadow ShadowSize pixels deep; the plotting area gives up its width.
-    EXPECT_EQ(geometry.legendBox.Right() + input.legend.ShadowSize, 393 - 1 - 4);
+    EXPECT_EQ(geometry.legendBox.Right() + kLegendShadowSize, 393 - 1 - 4);
     EXPECT_LT(geometry.plot.Right(), geometry.legendBox.left);
 
     // Two solves: each value twice in a row, cut off above the bottom of the plotting area.
@@ -57,9 +58,18 @@ TEST_F(Geometry, TheLegendListsTheValuesFromTopPosDownAsFarAsTheyFit) {
     EXPECT_EQ(geometry.legendRows[2].text, "-0.4 ");
     EXPECT_LE(geometry.legendBox.Bottom(), geometry.plot.Bottom());
     EXPECT_GT(geometry.legendBox.Bottom() + geometry.legendRowHeight, geometry.plot.Bottom());
+}
 
-    input.legend.TopPos = 50;
-    EXPECT_EQ(LayOutChart(input).legendBox.top, 141);
+TEST_F(Geometry, ALegendRowTakesItsPointsOwnColourElseTheSeries) {
+    const Rgb blue{0, 0, 255};
+    series.AddPoint(0, 0, {}, SeriesOwnColor);
+    series.AddPoint(1, 0, {}, blue);
+    series.AddPoint(2, 0, {}, SeriesOwnColor);
+    const ChartGeometry geometry = LayOutChart(input);
+    ASSERT_EQ(geometry.legendRows.size(), 3u);
+    EXPECT_EQ(geometry.legendRows[0].color, series.SeriesColor);
+    EXPECT_EQ(geometry.legendRows[1].color, blue);
+    EXPECT_EQ(geometry.legendRows[2].color, series.SeriesColor);
 }
 
 TEST_F(Geometry, TheLegendIsAsWideAsItsWidestDrawnRowOnly) {
@@ -76,20 +86,36 @@ TEST_F(Geometry, TheLegendIsAsWideAsItsWidestDrawnRowOnly) {
     EXPECT_GT(many.plot.Right(), once.plot.Right());
 }
 
-TEST_F(Geometry, InflateMarginsPutsTheOutermostPointsInsideByTheMarkersReach) {
+TEST_F(Geometry, TheOutermostPointsLieInsideByTheMarkersReach) {
     chart_test::AddSamples(series);
     struct Case {
-        bool inflate;
         int horizSize, vertSize, insetX, insetY;
     };
-    for (const Case& c :
-         {Case{true, 1, 1, 2, 2}, Case{true, 4, 2, 5, 3}, Case{false, 1, 1, 0, 0}}) {
-        series.Pointer = {c.horizSize, c.vertSize, c.inflate};
+    for (const Case& c : {Case{1, 1, 2, 2}, Case{4, 2, 5, 3}}) {
+        series.Pointer = {c.horizSize, c.vertSize};
         const ChartGeometry g = LayOutChart(input);
         EXPECT_EQ(g.PixelX(0.0), g.plot.left + c.insetX) << c.horizSize;
         EXPECT_EQ(g.PixelX(1.0), g.plot.Right() - c.insetX) << c.horizSize;
         EXPECT_EQ(g.PixelY(-0.5), g.plot.Bottom() - c.insetY) << c.vertSize;
         EXPECT_EQ(g.PixelY(chart_test::kSamples[10].y), g.plot.top + c.insetY) << c.vertSize;
+    }
+}
+
+// However wide the chart, the bottom labels stand so far apart that the widest two would still
+// leave a gap of 10 pixels between them.
+TEST_F(Geometry, BottomLabelsKeepAGapBetweenThem) {
+    chart_test::AddSamples(series);
+    for (int width = 200; width <= 600; width += 5) {
+        input.width = width;
+        const ChartGeometry geometry = LayOutChart(input);
+        ASSERT_GE(geometry.xTicks.size(), 2u) << width;
+        double widest = 0;
+        for (double tick : geometry.xTicks) {
+            widest = std::max(widest, input.textWidth(numtext::FormatValue(tick)));
+        }
+        const double apart =
+            geometry.PixelX(geometry.xTicks[1]) - geometry.PixelX(geometry.xTicks[0]);
+        EXPECT_GE(apart - widest, 10) << "chart " << width << " wide, labels " << apart << " apart";
     }
 }
 

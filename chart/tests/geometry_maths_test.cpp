@@ -44,6 +44,11 @@ TEST(AxisScale, MapsBothWaysAndPutsADegenerateRangeInTheMiddle) {
     EXPECT_EQ(empty.ToPixel(0), 30);
     EXPECT_EQ(empty.ToPixel(7), 30);
     EXPECT_EQ(empty.ToValue(42), 0);
+    // An axis without pixels, as in a chart too small for its plotting area: a pixel reads back
+    // as min, not as the NaN or infinity of a division by zero, which a zoom would then keep.
+    const AxisScale flat{-1, 1, 50, 50};
+    EXPECT_EQ(flat.ToValue(50), -1);
+    EXPECT_EQ(flat.ToValue(60), -1);
 }
 
 TEST(NiceIncrement, TakesTheSmallestOneTwoFiveStepThatKeepsLabelsApart) {
@@ -51,10 +56,17 @@ TEST(NiceIncrement, TakesTheSmallestOneTwoFiveStepThatKeepsLabelsApart) {
         double span, pixels, minPixels, step;
     };
     const Case cases[] = {
-        {1.0, 300, 30, 0.1},  // exactly one tenth: 0.1 * 10 must not fall short of 1
-        {1.0, 300, 31, 0.2},  {0.85, 200, 40, 0.2},   {0.85, 200, 81, 0.5},
-        {1234, 300, 40, 200}, {1e-6, 300, 30, 0.001},  // labels have three decimals at most
+        {1.0, 300, 30, 0.1},
+        {1.0, 300, 31, 0.2},
+        {0.85, 200, 40, 0.2},
+        {0.85, 200, 81, 0.5},
+        {1234, 300, 40, 200},
         {0.0, 300, 30, 0.0},
+        {1e-6, 300, 30, 0.001},  // labels have three decimals at most
+        // Distances that are a step exactly but compute a hair above it: 0.8 * 41 / 164 gives
+        // 0.20000000000000004, which must still take 0.2 and not 0.5.
+        {0.8, 164, 41, 0.2},
+        {0.07, 175, 25, 0.01},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(NiceIncrement(c.span, c.pixels, c.minPixels), c.step)
@@ -67,7 +79,7 @@ TEST(TickValues, ListsTheMultiplesInsideTheRange) {
     // Multiples are k * step, so the last one is 3 * 0.1 even though 0.1 + 0.1 + 0.1 is not.
     EXPECT_EQ(TickValues(0, 0.3, 0.1), (std::vector<double>{0, 0.1, 0.2, 3 * 0.1}));
     EXPECT_TRUE(TickValues(0, 1, 0).empty());
-    EXPECT_EQ(TickValues(0, 1e9, 1, 5).size(), 5u);
+    EXPECT_EQ(TickValues(0, 1e9, 1).size(), 200u);
 }
 
 TEST(LegendRowsThatFit, CountsWholeRowsAndNeverMoreThanThereAre) {

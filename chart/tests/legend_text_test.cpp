@@ -4,22 +4,12 @@
 
 #include "chart/legend_rows.h"
 #include "chart/tests/sample_points.h"
-#include "numtext/decimal_mark.h"
+#include "numtext/tests/scoped_mark.h"
 
 namespace chart {
 namespace {
 
-// Sets the decimal mark for one test and puts the old one back, whatever the test does.
-class WithDecimalMark {
-public:
-    explicit WithDecimalMark(char mark) : saved_(numtext::DecimalMark) {
-        numtext::DecimalMark = mark;
-    }
-    ~WithDecimalMark() { numtext::DecimalMark = saved_; }
-
-private:
-    char saved_;
-};
+using numtext::testing::ScopedMark;
 
 TEST(LegendText, WritesEachSampleWithTheDecimalMarkAndOneBlank) {
     const char* const texts[] = {"-0.5",  "-0.4",  "-0.301", "-0.204", "-0.111", "-0.021",
@@ -27,7 +17,7 @@ TEST(LegendText, WritesEachSampleWithTheDecimalMarkAndOneBlank) {
     TLineSeries series;
     chart_test::AddSamples(series);
     for (char mark : {'.', ','}) {
-        WithDecimalMark withMark(mark);
+        ScopedMark withMark(mark);
         for (int i = 0; i < 11; ++i) {
             std::string expected = texts[i];
             for (char& c : expected) {
@@ -39,7 +29,7 @@ TEST(LegendText, WritesEachSampleWithTheDecimalMarkAndOneBlank) {
 }
 
 TEST(LegendText, PutsTheLabelAfterTheValue) {
-    WithDecimalMark withMark('.');
+    ScopedMark withMark('.');
     TLineSeries series;
     series.AddPoint(1, 2.5, "peak", SeriesOwnColor);
     EXPECT_EQ(LegendText(series, 0), "2.5 peak");

@@ -117,14 +117,14 @@ TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
             ASSERT_EQ(series.Color(i), naive.color[at]) << sequence << " @" << i;
             ASSERT_EQ(series.Label(i), naive.label[at]) << sequence << " @" << i;
         }
-        // Runs are maximal: two neighbours never hold the same point.
-        for (int r = 1; r < series.RunCount(); ++r) {
-            const TLineSeries::Run a = series.RunAt(r - 1);
-            const TLineSeries::Run b = series.RunAt(r);
-            EXPECT_FALSE(SameBits(a.x, b.x) && SameBits(a.y, b.y) && a.color == b.color &&
-                         a.label == b.label)
-                << "sequence " << sequence << ", runs " << r - 1 << " and " << r;
+        // Runs are maximal: a new one starts exactly where a point differs from the one before.
+        int runs = naive.x.empty() ? 0 : 1;
+        for (std::size_t i = 1; i < naive.x.size(); ++i) {
+            runs +=
+                !(SameBits(naive.x[i], naive.x[i - 1]) && SameBits(naive.y[i], naive.y[i - 1]) &&
+                  naive.color[i] == naive.color[i - 1] && naive.label[i] == naive.label[i - 1]);
         }
+        EXPECT_EQ(series.RunCount(), runs) << "sequence " << sequence;
     }
 }
 
@@ -136,7 +136,6 @@ TEST(AddPoint, RepeatedSolvesCostNoMoreStorage) {
     EXPECT_EQ(series.Count(), 1'100'000);
     EXPECT_EQ(series.RunCount(), 11);
     EXPECT_EQ(series.StorageBytes(), afterOne);
-    EXPECT_EQ(series.RunOf(1'099'999), 10);
     EXPECT_EQ(series.YValue(1'099'999), kSamples[10].y);
     EXPECT_EQ(series.XValue(99'999), kSamples[0].x);
     EXPECT_EQ(series.XValue(100'000), kSamples[1].x);
@@ -148,18 +147,6 @@ TEST(AddPoint, AsksForOneRepaintPerPoint) {
     series.SetRepaintRequest([&requests] { ++requests; });
     AddSamples(series);
     EXPECT_EQ(requests, 11);
-}
-
-TEST(DrawnColor, OwnColourElseSeriesColour) {
-    TLineSeries series;
-    series.SeriesColor = Rgb{255, 0, 0};
-    const Rgb blue{0, 0, 255};
-    series.AddPoint(0, 0, {}, SeriesOwnColor);
-    series.AddPoint(1, 0, {}, blue);
-    series.AddPoint(2, 0, {}, SeriesOwnColor);
-    EXPECT_EQ(series.DrawnColor(series.Color(0)), series.SeriesColor);
-    EXPECT_EQ(series.DrawnColor(series.Color(1)), blue);
-    EXPECT_EQ(series.DrawnColor(series.Color(2)), series.SeriesColor);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ struct PowerTerm {
 };
 
 // The exact decimal text of the sum of the terms, with "." as the mark and no exponent: the
-// values next to rounding boundaries, written out digit by digit. Independent of the library:
-// plain schoolbook arithmetic on base-10^9 limbs.
+// values next to rounding boundaries, written out digit by digit. Independent of the library's
+// conversions: GMP's exact integers, and no rounding anywhere.
 std::string ExactText(const std::vector<PowerTerm>& terms);
 
 }  // namespace numtext::testing

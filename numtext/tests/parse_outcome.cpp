@@ -54,9 +54,9 @@ std::ostream& operator<<(std::ostream& out, const ParseOutcome& outcome) {
             const char* end =
                 std::to_chars(text, text + sizeof text, std::bit_cast<double>(outcome.bits)).ptr;
             char hex[17];
-            const char* hex_end = std::to_chars(hex, hex + sizeof hex, outcome.bits, 16).ptr;
+            const char* hexEnd = std::to_chars(hex, hex + sizeof hex, outcome.bits, 16).ptr;
             return out << "value " << std::string_view(text, end - text) << " (bits "
-                       << std::string_view(hex, hex_end - hex) << ")";
+                       << std::string_view(hex, hexEnd - hex) << ")";
         }
         case ParseOutcome::Kind::ConvertError:
             return out << "EConvertError \"" << Printable(outcome.message.substr(0, 80)) << "\"";

@@ -205,17 +205,17 @@ TEST(ParseBytes, EveryByteNextToADigit) {
         const std::string after = std::string("1") + c;
         const std::string before = std::string(1, c) + "1";
 
-        ParseOutcome expected_after = ParseOutcome::ConvertErrorFor(after);
-        if (digit) expected_after = ParseOutcome::Of(10.0 + (c - '0'));
-        if (c == ' ' || c == ',' || c == 'e' || c == 'E') expected_after = ParseOutcome::Of(1.0);
-        EXPECT_EQ(Parse(after), expected_after) << "byte " << code << " after a digit";
+        ParseOutcome expectedAfter = ParseOutcome::ConvertErrorFor(after);
+        if (digit) expectedAfter = ParseOutcome::Of(10.0 + (c - '0'));
+        if (c == ' ' || c == ',' || c == 'e' || c == 'E') expectedAfter = ParseOutcome::Of(1.0);
+        EXPECT_EQ(Parse(after), expectedAfter) << "byte " << code << " after a digit";
 
-        ParseOutcome expected_before = ParseOutcome::ConvertErrorFor(before);
-        if (digit) expected_before = ParseOutcome::Of((c - '0') * 10.0 + 1.0);
-        if (c == ' ' || c == '+') expected_before = ParseOutcome::Of(1.0);
-        if (c == '-') expected_before = ParseOutcome::Of(-1.0);
-        if (c == ',') expected_before = ParseOutcome::Of(0.1);
-        EXPECT_EQ(Parse(before), expected_before) << "byte " << code << " before a digit";
+        ParseOutcome expectedBefore = ParseOutcome::ConvertErrorFor(before);
+        if (digit) expectedBefore = ParseOutcome::Of((c - '0') * 10.0 + 1.0);
+        if (c == ' ' || c == '+') expectedBefore = ParseOutcome::Of(1.0);
+        if (c == '-') expectedBefore = ParseOutcome::Of(-1.0);
+        if (c == ',') expectedBefore = ParseOutcome::Of(0.1);
+        EXPECT_EQ(Parse(before), expectedBefore) << "byte " << code << " before a digit";
     }
 }
 

@@ -11,20 +11,20 @@ namespace numtext::testing {
 class ScopedMark {
 public:
     explicit ScopedMark(char mark, std::string thousands = " ")
-        : saved_mark_(DecimalMark), saved_thousands_(ThousandsSeparator) {
+        : savedMark_(DecimalMark), savedThousands_(ThousandsSeparator) {
         DecimalMark = mark;
         ThousandsSeparator = std::move(thousands);
     }
     ~ScopedMark() {
-        DecimalMark = saved_mark_;
-        ThousandsSeparator = saved_thousands_;
+        DecimalMark = savedMark_;
+        ThousandsSeparator = savedThousands_;
     }
     ScopedMark(const ScopedMark&) = delete;
     ScopedMark& operator=(const ScopedMark&) = delete;
 
 private:
-    char saved_mark_;
-    std::string saved_thousands_;
+    char savedMark_;
+    std::string savedThousands_;
 };
 
 }  // namespace numtext::testing

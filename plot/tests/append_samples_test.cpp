@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-
 #include "chart/chart.h"
 #include "chart/line_series.h"
 #include "plot/append_samples.h"
@@ -22,8 +20,8 @@ TEST_F(AppendSamplesTest, EqualPointsGatherSideBySide) {
     const auto samples = plot::FunctionSamples();
     for (int k = 1; k <= 3; ++k) {
         plot::AppendSamples(chart);
-        ASSERT_EQ(series().Count(), plot::SampleCount * k);
-        for (int i = 0; i < plot::SampleCount; ++i) {
+        ASSERT_EQ(series().Count(), plot::kSampleCount * k);
+        for (int i = 0; i < plot::kSampleCount; ++i) {
             for (int copy = 0; copy < k; ++copy) {
                 const int at = i * k + copy;
                 EXPECT_EQ(series().XValue(at), samples[i].x);
@@ -36,10 +34,3 @@ TEST_F(AppendSamplesTest, EqualPointsGatherSideBySide) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

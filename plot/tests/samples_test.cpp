@@ -6,7 +6,7 @@ namespace {
 
 // Seventeen significant digits name a binary64 value uniquely, so these are exact comparisons.
 TEST(SamplesTest, ElevenPointsToTheBit) {
-    const plot::Sample expected[plot::SampleCount] = {
+    const plot::Sample expected[plot::kSampleCount] = {
         {0, -0.5},
         {0.10000000000000001, -0.40016658335317185},
         {0.20000000000000001, -0.30133066920493878},
@@ -20,7 +20,7 @@ TEST(SamplesTest, ElevenPointsToTheBit) {
         {1, 0.34147098480789650},
     };
     const auto samples = plot::FunctionSamples();
-    for (int i = 0; i < plot::SampleCount; ++i) {
+    for (int i = 0; i < plot::kSampleCount; ++i) {
         EXPECT_EQ(samples[i].x, expected[i].x) << "index " << i;
         EXPECT_EQ(samples[i].y, expected[i].y) << "index " << i;
     }

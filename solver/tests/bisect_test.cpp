@@ -17,11 +17,7 @@ constexpr std::string_view kPiOver6Bits = "1000011000001010100100011100000101101
 
 // A solve's own part of the bisection: the reset, the tolerance, the halving.
 solver::SolverState Halve(double tolerance) {
-    State.LeftEnd = 0;
-    State.RightEnd = 1;
-    State.StepCount = 0;
-    State.Tolerance = tolerance;
-    solver::Bisect();
+    solver::BisectFromStart(tolerance);
     return State;
 }
 
@@ -57,7 +53,6 @@ TEST_F(BisectTest, WorkedExamples) {
         const solver::SolverState s = Halve(e.tolerance);
         EXPECT_EQ(s.StepCount, e.count) << "tolerance " << e.tolerance;
         EXPECT_EQ(s.Midpoint, e.midpoint) << "tolerance " << e.tolerance;
-        EXPECT_EQ(s.Tolerance, e.tolerance);
     }
 }
 

@@ -25,17 +25,14 @@ using numtext::ExtendedParts;
 std::vector<Extended> ArgumentsOfTheProgram() {
     std::vector<Extended> arguments = {0.0, 1.0};
     for (int k = 1; k <= 53; ++k) {
-        solver::State = {};
-        solver::State.RightEnd = 1;
-        solver::State.Tolerance = std::ldexp(1.0, -k);
-        solver::Bisect();
+        solver::BisectFromStart(std::ldexp(1.0, -k));
         for (const double x :
              {solver::State.Midpoint, solver::State.LeftEnd, solver::State.RightEnd}) {
             arguments.push_back(x);
         }
     }
     solver::State = {};
-    for (int index = 0; index < plot::SampleCount; ++index)
+    for (int index = 0; index < plot::kSampleCount; ++index)
         arguments.push_back(Extended(index) / 10);
     return arguments;
 }

@@ -4,6 +4,7 @@
 
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
+#include "numtext/tests/scoped_mark.h"
 #include "solver/solve.h"
 #include "solver/solver_state.h"
 
@@ -14,14 +15,10 @@ using solver::State;
 
 class SolveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        State = {};
-        numtext::DecimalMark = ',';
-    }
-    void TearDown() override {
-        State = {};
-        numtext::DecimalMark = '.';
-    }
+    void SetUp() override { State = {}; }
+    void TearDown() override { State = {}; }
+
+    numtext::testing::ScopedMark comma_{','};
 };
 
 struct Shown {
@@ -91,7 +88,7 @@ TEST_F(SolveTest, ConversionErrorPassesOutWithItsMessage) {
 }
 
 TEST_F(SolveTest, TextsFollowTheDecimalMark) {
-    numtext::DecimalMark = '.';
+    const numtext::testing::ScopedMark point('.');
     EXPECT_EQ(Solve("0.1").RootText, "0.5625");
     EXPECT_THROW(Solve("0,1"), numtext::EConvertError);
 }

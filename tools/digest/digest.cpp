@@ -25,6 +25,7 @@
 #include "numtext/format_number.h"
 #include "numtext/format_value.h"
 #include "numtext/parse_tolerance.h"
+#include "numtext/tests/extended_testing.h"
 #include "plot/samples.h"
 #include "solver/bisect.h"
 #include "solver/function.h"
@@ -34,6 +35,7 @@ namespace {
 
 using numtext::Extended;
 using numtext::ExtendedParts;
+using numtext::testing::TwoTo;
 
 // SplitMix64: the same sequence on every machine.
 class Random {
@@ -108,20 +110,8 @@ std::string Shown(std::string_view text) {
     return "bytes=" + std::to_string(text.size()) + ",fnv=" + Hex(hash);
 }
 
-// Powers of two beyond binary64's, by exact products.
-Extended TwoTo(int power) {
-    Extended x = 1.0;
-    for (; power > 1000; power -= 1000) x = x * 0x1p1000;
-    for (; power < -1000; power += 1000) x = x * 0x1p-1000;
-    return x * std::ldexp(1.0, power);
-}
-
 void Solve(double tolerance) {
-    solver::State.LeftEnd = 0;
-    solver::State.RightEnd = 1;
-    solver::State.StepCount = 0;
-    solver::State.Tolerance = tolerance;
-    solver::Bisect();
+    solver::BisectFromStart(tolerance);
     const solver::SolverState& s = solver::State;
     Line("bisect") << Bits(tolerance) << static_cast<long long>(s.StepCount) << Bits(s.Midpoint)
                    << Bits(s.LeftEnd) << Bits(s.RightEnd) << numtext::FormatNumber(s.Midpoint)
@@ -162,7 +152,7 @@ void FunctionValues() {
 
 void Samples() {
     const auto samples = plot::FunctionSamples();
-    for (int index = 0; index < plot::SampleCount; ++index) {
+    for (int index = 0; index < plot::kSampleCount; ++index) {
         const plot::Sample& sample = samples[static_cast<std::size_t>(index)];
         Line line("sample");
         line << index << Bits(sample.x) << Bits(sample.y) << Exact(solver::F(Extended(index) / 10));

@@ -7,9 +7,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
-#include <charconv>
-#include <cstdio>
-#include <ctime>
+
+#include "tools/figures.h"
 
 namespace {
 
@@ -22,16 +21,9 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() && !seen_) {
             seen_ = true;
             // Queued behind the paint and the flush of the backing store to the screen.
+            // first_paint_timer subtracts its own reading of the same clock.
             QTimer::singleShot(0, [] {
-                timespec now{};
-                clock_gettime(CLOCK_MONOTONIC, &now);
-                char text[32];
-                const auto nanoseconds =
-                    static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-                char* end = std::to_chars(text, text + sizeof text - 1, nanoseconds).ptr;
-                *end++ = '\n';
-                std::fwrite(text, 1, static_cast<std::size_t>(end - text), stdout);
-                std::fflush(stdout);
+                Print(Whole(MonotonicNanoseconds()));
                 QCoreApplication::quit();
             });
         }

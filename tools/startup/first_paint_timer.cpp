@@ -16,11 +16,12 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "tools/figures.h"
 
 namespace {
 
@@ -28,24 +29,6 @@ struct Run {
     double milliseconds;
     double peakMebibytes;
 };
-
-long long MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
-}
-
-std::string Fixed(double value, int decimals) {
-    char text[64];
-    return {text,
-            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr};
-}
-
-void Print(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 [[noreturn]] void Die(const std::string& message) {
     std::fputs((message + "\n").c_str(), stderr);
@@ -92,8 +75,7 @@ Run RunOnce(const char* program) {
         Die(std::string(program) + " reported no first paint (is DISPLAY set?)");
     }
     // ru_maxrss is in KiB on Linux.
-    return {static_cast<double>(painted - start) / 1e6,
-            static_cast<double>(usage.ru_maxrss) / 1024};
+    return {MillisecondsBetween(start, painted), static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 double Median(std::vector<double> values) {

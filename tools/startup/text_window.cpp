@@ -7,10 +7,12 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "tools/startup/client_area.h"
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(441, 572);
+    window.resize(kClientWidth, kClientHeight);
     QLabel label(QStringLiteral("Решение уравнения sin(x)=0.5"), &window);
     label.move(8, 8);
     QLineEdit edit(&window);
