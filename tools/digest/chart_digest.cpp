@@ -70,8 +70,6 @@ public:
         z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
         return z ^ (z >> 31);
     }
-    // Uniform in [0, 1), from 53 random bits.
-    double Unit() { return std::ldexp(static_cast<double>(Next() >> 11), -53); }
 
 private:
     std::uint64_t state_ = 20261212;
@@ -110,12 +108,18 @@ std::vector<SeriesCase> SeriesCases() {
     cases.back().series[0].AddPoint(0.5, -0.25, "one", chart::SeriesOwnColor);
 
     // Three series: scattered points with labels and colours of their own, the samples, and
-    // values 1e-7 apart on markers that do not widen the ranges.
+    // values about a ten-millionth apart on markers that do not widen the ranges. Every input is
+    // exact (whole numbers and binary fractions), so that no machine rounds it differently.
     Random random;
+    const auto below = [&random](int n) {
+        return static_cast<double>(random.Next() % static_cast<std::uint64_t>(n));
+    };
     SeriesCase mixed{"mixed", {TLineSeries{}, window(), TLineSeries{}}};
     for (int i = 0; i < 30; ++i) {
-        const double x = (random.Unit() - 0.5) * 2e6;
-        const double y = (random.Unit() - 0.3) * 1234.5;
+        // One draw per statement: the order in which operands are evaluated is the compiler's.
+        const double whole = below(2'000'001) - 1'000'000;
+        const double x = whole + below(64) / 64;
+        const double y = (below(1'264'128) - 379'238) / 1024;
         const chart::PointColor color =
             i % 3 == 0 ? chart::PointColor{chart::Rgb{0, static_cast<std::uint8_t>(8 * i), 255}}
                        : chart::SeriesOwnColor;
@@ -123,12 +127,13 @@ std::vector<SeriesCase> SeriesCases() {
     }
     AddSamples(mixed.series[1], 2);
     mixed.series[2].Pointer.InflateMargins = false;
-    for (int i = 0; i < 7; ++i) mixed.series[2].AddPoint(0.3 + i * 1e-7, 1e-7 * i * i, "", {});
+    for (int i = 0; i < 7; ++i)
+        mixed.series[2].AddPoint(0.3 + i * 0x1p-23, i * i * 0x1p-23, "", {});
     cases.push_back(std::move(mixed));
 
     cases.push_back({"huge", {TLineSeries{}}});
     for (const double v : {-1e300, -3.5, 0.0, 7e-300, 2.5e299, 1e300}) {
-        cases.back().series[0].AddPoint(v, -v / 3, "", {});
+        cases.back().series[0].AddPoint(v, -v / 4, "", {});
     }
     return cases;
 }
