@@ -126,7 +126,6 @@ std::vector<SeriesCase> SeriesCases() {
         mixed.series[0].AddPoint(x, y, i % 4 == 0 ? "p" + std::to_string(i) : "", color);
     }
     AddSamples(mixed.series[1], 2);
-    mixed.series[2].Pointer.InflateMargins = false;
     for (int i = 0; i < 7; ++i)
         mixed.series[2].AddPoint(0.3 + i * 0x1p-23, i * i * 0x1p-23, "", {});
     cases.push_back(std::move(mixed));
@@ -154,7 +153,8 @@ GeometryInput Input(const Size& size, const Font& font, const SeriesCase& series
 
 void Write(const std::string& name, const GeometryInput& input, const ChartGeometry& g) {
     Line("chart") << name << "bounds" << Shown(g.bounds) << "title" << Shown(g.title) << "plot"
-                  << Shown(g.plot) << "legend" << Shown(g.legendBox) << Number(g.legendShadow)
+                  << Shown(g.plot) << "legend" << Shown(g.legendBox)
+                  << Number(g.legendBox.width > 0 ? chart::kLegendShadowSize : 0)
                   << Number(g.legendRowHeight);
     for (const bool bottom : {true, false}) {
         const chart::AxisScale& scale = bottom ? g.x : g.y;
