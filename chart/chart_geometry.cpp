@@ -6,6 +6,7 @@
 
 #include "chart/axis_ticks.h"
 #include "chart/legend_rows.h"
+#include "chart/rounded.h"
 #include "numtext/format_value.h"
 
 namespace chart {
@@ -79,7 +80,7 @@ std::vector<double> BottomTicks(const AxisScale& scale, const GeometryInput& inp
         if (ticks.size() < 2) break;
         double widest = 0;
         for (double tick : ticks) widest = std::max(widest, LabelWidth(input, tick));
-        const double apart = std::abs(scale.ToPixel(ticks[1]) - scale.ToPixel(ticks[0]));
+        const double apart = std::abs(Rounded(scale.ToPixel(ticks[1]) - scale.ToPixel(ticks[0])));
         if (widest + kGap <= apart) break;
         minPixels = widest + kGap;
     }
@@ -93,7 +94,7 @@ void LayOutLegend(const GeometryInput& input, double plotBottom, ChartGeometry& 
     const TLineSeries& series = *input.series.front();
     const double markerHeight = 2 * series.Pointer.VertSize + 3;
     const double rowHeight = std::max(geometry.lineHeight, markerHeight);
-    const double top = std::round(input.height * kLegendTopPos / 100.0);
+    const double top = std::round(Rounded(input.height * kLegendTopPos / 100.0));
     const int rows = LegendRowsThatFit(top + kLegendPadding, plotBottom - kLegendPadding, rowHeight,
                                        series.Count());
     if (rows == 0) return;
@@ -115,9 +116,15 @@ void LayOutLegend(const GeometryInput& input, double plotBottom, ChartGeometry& 
 
 }  // namespace
 
-double ChartGeometry::PixelX(double value) const { return std::floor(x.ToPixel(value) + 0.5); }
+// The sum is rounded too: a place just below a half, such as 0.49999999999999994, goes to the
+// next pixel once the half is added in double, and must everywhere.
+double ChartGeometry::PixelX(double value) const {
+    return std::floor(Rounded(x.ToPixel(value) + 0.5));
+}
 
-double ChartGeometry::PixelY(double value) const { return std::floor(y.ToPixel(value) + 0.5); }
+double ChartGeometry::PixelY(double value) const {
+    return std::floor(Rounded(y.ToPixel(value) + 0.5));
+}
 
 ChartGeometry LayOutChart(const GeometryInput& input) {
     ChartGeometry geometry;

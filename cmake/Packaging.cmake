@@ -61,6 +61,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # libqt6gui6. What the program asks for by name must be listed: the font family that the window's
 # fonts are mapped to.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build (cmake/cross/) makes the package of its machine, and its libraries are those of
+# that architecture: PackagingChecks.cmake tells dpkg-shlibdeps.
+if(CMAKE_CROSSCOMPILING)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CROSS_DEBIAN_ARCH})
+endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)

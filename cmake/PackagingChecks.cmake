@@ -6,4 +6,9 @@ if(CPACK_GENERATOR STREQUAL "DEB")
         message(FATAL_ERROR "The .deb's dependencies are computed by dpkg-shlibdeps: "
                             "install dpkg-dev (tools/install-deps does)")
     endif()
+    # dpkg-shlibdeps looks for the libraries, and the packages that hold them, of the
+    # architecture that dpkg-architecture names: for a cross build, the package's own.
+    if(CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+        set(ENV{DEB_HOST_ARCH} ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+    endif()
 endif()

@@ -118,5 +118,36 @@ TEST(ClipSegment, CutsToTheRectangle) {
     }
 }
 
+// However far off the ends of a zoomed view lie, an end that is cut lies on the edge that cut it,
+// to the bit, on every machine (x87's 80-bit intermediates once put 1e12 .. -1e12 at 9.99999994),
+// and its other coordinate stays inside the rectangle.
+TEST(ClipSegment, PutsACutEndExactlyOnItsEdge) {
+    struct Case {
+        Segment in;
+        double x1, y1, x2, y2;  // NAN: anywhere inside
+    };
+    const Case cases[] = {
+        {{5, -1e12, 5, 1e12}, 5, 0, 5, 10},
+        {{4, -1e12, 6, 1e12}, NAN, 0, NAN, 10},
+        {{-1e12, 3, 1e12, 7.3}, 0, NAN, 10, NAN},
+        {{1e12, 1e12 + 1, -1e12, -1e12}, NAN, 10, 0, NAN},
+        {{-7, 0.1, 1e15, 0.3}, 0, NAN, 10, NAN},
+        {{2, 2, 0.1, 1e300}, 2, 2, NAN, 10},  // starts inside
+    };
+    for (const Case& c : cases) {
+        Segment s = c.in;
+        ASSERT_TRUE(ClipSegment(s, 0, 0, 10, 10)) << c.in.x1 << "," << c.in.y1;
+        const double got[4] = {s.x1, s.y1, s.x2, s.y2};
+        const double want[4] = {c.x1, c.y1, c.x2, c.y2};
+        for (int i = 0; i < 4; ++i) {
+            if (std::isnan(want[i])) {
+                EXPECT_TRUE(got[i] >= 0 && got[i] <= 10) << c.in.x1 << "," << c.in.y1 << " " << i;
+            } else {
+                EXPECT_EQ(got[i], want[i]) << c.in.x1 << "," << c.in.y1 << " " << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace chart

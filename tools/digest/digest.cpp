@@ -2,8 +2,8 @@
 // compared byte for byte: every solve from a tolerance of 2^0 down to 2^-60 and their neighbours,
 // zero, negative, subnormal and huge tolerances; f at every point that the bisection evaluates;
 // the eleven samples; random tolerance texts under both marks; FormatNumber and FormatValue of
-// thousands of binary64 values; and the 80-bit operations on random operands across the whole
-// range, subnormals included.
+// thousands of binary64 values; the 80-bit operations on random operands across the whole
+// range, subnormals included; and the chart's geometry, down to the pixel of every point.
 //
 // Nothing here reads the locale or depends on the C library's formatting: texts come from
 // std::to_chars and the program's own conversions, random numbers from a fixed generator.
@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -30,9 +31,13 @@
 #include "solver/bisect.h"
 #include "solver/function.h"
 #include "solver/solver_state.h"
+#include "tools/digest/chart_digest.h"
+#include "tools/digest/digest_line.h"
+#include "tools/digest/line_differences.h"
 
 namespace {
 
+using digest::Line;
 using numtext::Extended;
 using numtext::ExtendedParts;
 using numtext::testing::TwoTo;
@@ -54,27 +59,6 @@ public:
 
 private:
     std::uint64_t state_ = 20240901;
-};
-
-class Line {
-public:
-    explicit Line(std::string_view kind) : text_(kind) {}
-    Line& operator<<(std::string_view field) {
-        text_ += ' ';
-        text_ += field;
-        return *this;
-    }
-    Line& operator<<(long long n) {
-        char digits[24];
-        return *this << std::string_view(digits, std::to_chars(digits, digits + 24, n).ptr);
-    }
-    ~Line() {
-        text_ += '\n';
-        std::fwrite(text_.data(), 1, text_.size(), stdout);
-    }
-
-private:
-    std::string text_;
 };
 
 std::string Hex(std::uint64_t n) {
@@ -291,10 +275,11 @@ void Arithmetic(Random& random) {
 
 }  // namespace
 
-// Writes to standard output, or to the file it is given.
+// Writes to standard output, or to the file it is given; given the expected digest as well, then
+// compares the two and fails, naming the lines that differ.
 int main(int argc, char** argv) {
-    if (argc > 2 || (argc == 2 && !std::freopen(argv[1], "w", stdout))) {
-        std::fputs("usage: digest [FILE]\n", stderr);
+    if (argc > 3 || (argc >= 2 && !std::freopen(argv[1], "w", stdout))) {
+        std::fputs("usage: digest [FILE [EXPECTED]]\n", stderr);
         return 2;
     }
     Random random;
@@ -304,5 +289,20 @@ int main(int argc, char** argv) {
     Texts(random);
     Numbers(random);
     Arithmetic(random);
-    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    digest::Charts();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return 1;
+    if (argc < 3) return 0;
+
+    std::ifstream expected(argv[2], std::ios::binary);
+    std::ifstream actual(argv[1], std::ios::binary);
+    if (!expected || !actual) {
+        std::fprintf(stderr, "digest: cannot read %s or %s\n", argv[2], argv[1]);
+        return 2;
+    }
+    if (digest::ReportLineDifferences(expected, actual, stderr, 20) == 0) return 0;
+    std::fprintf(stderr,
+                 "The digest %s differs from the expected %s.\nAfter an intended change, write "
+                 "the new one there (digest %s) and commit it with the change.\n",
+                 argv[1], argv[2], argv[2]);
+    return 1;
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace digest {
+
+// The chart's geometry for a fixed set of sizes, fonts, series and zooms, one layout after
+// another: its boxes, the axis ranges, the ticks with their labels and pixels, the legend's rows
+// and the pixel of every point. Writes digest lines to standard output.
+void Charts();
+
+}  // namespace digest
