@@ -17,11 +17,11 @@ namespace {
 class CommaProcessLocale : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr &&
-            std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-            GTEST_SKIP()
-                << "neither ru_RU.UTF-8 nor de_DE.UTF-8 is installed (Debian: locales-all)";
+        // The C library's names: glibc's, and the Windows run-time's.
+        for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "Russian_Russia.1251"}) {
+            if (std::setlocale(LC_ALL, name) != nullptr) return;
         }
+        GTEST_SKIP() << "neither ru_RU.UTF-8 nor de_DE.UTF-8 is installed (Debian: locales-all)";
     }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };

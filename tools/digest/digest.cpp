@@ -276,9 +276,10 @@ void Arithmetic(Random& random) {
 }  // namespace
 
 // Writes to standard output, or to the file it is given; given the expected digest as well, then
-// compares the two and fails, naming the lines that differ.
+// compares the two and fails, naming the lines that differ. The file is written as bytes: on
+// Windows a text-mode file would end every line in a carriage return.
 int main(int argc, char** argv) {
-    if (argc > 3 || (argc >= 2 && !std::freopen(argv[1], "w", stdout))) {
+    if (argc > 3 || (argc >= 2 && !std::freopen(argv[1], "wb", stdout))) {
         std::fputs("usage: digest [FILE [EXPECTED]]\n", stderr);
         return 2;
     }
