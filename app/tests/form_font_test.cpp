@@ -17,7 +17,9 @@ TEST(FormFontTest, AsksForTheInstalledTwinOfTheOldFamilies) {
 TEST(FormFontTest, ANegativeHeightIsThePixelSizeAndTheFamilyIsInstalled) {
     const QFont font = FormFont("MS Sans Serif", -19);
     EXPECT_EQ(font.pixelSize(), 19);
+#ifndef Q_OS_WIN  // every Windows has Arial; wine, which the Windows build is tested on, has not
     EXPECT_EQ(QFontInfo(font).family(), kSansFamily);
+#endif
     EXPECT_EQ(WindowFont().pixelSize(), 11);
 }
 

@@ -300,6 +300,9 @@ TEST_F(WindowTest, LocaleChangeSwitchesTheDecimalMarkForTheNextSolve) {
 }
 
 // The program's own source: on a settings change the user's locale is asked afresh.
+// Linux names the user's locale in the environment; Windows keeps it in the regional settings,
+// and its change reaches the program as WM_SETTINGCHANGE (WindowsSettingsRelay).
+#ifndef Q_OS_WIN
 TEST_F(WindowTest, LocaleChangeReadsTheUsersLocaleAgain) {
     const QByteArray before = qgetenv("LC_ALL");
     const auto changeTo = [](const char* locale) {
@@ -317,6 +320,7 @@ TEST_F(WindowTest, LocaleChangeReadsTheUsersLocaleAgain) {
     EXPECT_EQ(numtext::DecimalMark, ',');
     qputenv("LC_ALL", before);
 }
+#endif
 
 TEST_F(WindowTest, ClosingTheWindowEndsTheLoopWithExitCodeZero) {
     QTimer::singleShot(0, form.get(), &QWidget::close);
