@@ -15,6 +15,7 @@
 #include "numtext/format_value.h"
 #include "plot/samples.h"
 #include "tools/digest/digest_line.h"
+#include "tools/digest/random.h"
 
 namespace digest {
 namespace {
@@ -61,20 +62,6 @@ struct Size {
 constexpr std::array<Size, 5> kSizes = {
     {{393, 282}, {640, 480}, {160, 100}, {1000, 150}, {50, 40}}};
 
-// SplitMix64: the same sequence on every machine.
-class Random {
-public:
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-        return z ^ (z >> 31);
-    }
-
-private:
-    std::uint64_t state_ = 20261212;
-};
-
 void AddSamples(TLineSeries& series, int solves) {
     for (int solve = 0; solve < solves; ++solve) {
         for (const plot::Sample& sample : plot::FunctionSamples()) {
@@ -110,7 +97,7 @@ std::vector<SeriesCase> SeriesCases() {
     // Three series: scattered points with labels and colours of their own, the samples, and
     // values about a ten-millionth apart on markers that do not widen the ranges. Every input is
     // exact (whole numbers and binary fractions), so that no machine rounds it differently.
-    Random random;
+    Random random(20261212);
     const auto below = [&random](int n) {
         return static_cast<double>(random.Next() % static_cast<std::uint64_t>(n));
     };

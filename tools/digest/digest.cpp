@@ -34,32 +34,15 @@
 #include "tools/digest/chart_digest.h"
 #include "tools/digest/digest_line.h"
 #include "tools/digest/line_differences.h"
+#include "tools/digest/random.h"
 
 namespace {
 
 using digest::Line;
+using digest::Random;
 using numtext::Extended;
 using numtext::ExtendedParts;
 using numtext::testing::TwoTo;
-
-// SplitMix64: the same sequence on every machine.
-class Random {
-public:
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-    template <typename T, std::size_t N>
-    T Pick(const std::array<T, N>& choices) {
-        return choices[static_cast<std::size_t>(Below(static_cast<int>(N)))];
-    }
-
-private:
-    std::uint64_t state_ = 20240901;
-};
 
 std::string Hex(std::uint64_t n) {
     char digits[17];
@@ -283,7 +266,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: digest [FILE [EXPECTED]]\n", stderr);
         return 2;
     }
-    Random random;
+    Random random(20240901);
     Tolerances();
     FunctionValues();
     Samples();
