@@ -7,11 +7,6 @@
 namespace app {
 namespace {
 
-QAccessibleInterface* EditInterface(const QString&, QObject* object) {
-    auto* edit = qobject_cast<TEdit*>(object);
-    return edit ? new TEditAccessible(edit) : nullptr;
-}
-
 // What assistive technology asks about when it names no offset: the caret.
 constexpr int kCaretOffset = -2;
 
@@ -128,14 +123,6 @@ void TEditAccessible::insertText(int offset, const QString& text) {
 void TEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
     if (edit()->isReadOnly()) return;
     edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
-}
-
-void InstallEditAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(EditInterface);
-        return true;
-    }();
-    (void)installed;
 }
 
 }  // namespace app

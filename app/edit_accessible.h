@@ -47,7 +47,4 @@ private:
     TEdit* edit() const;
 };
 
-// Makes every TEdit answer with TEditAccessible; the box installs it with its first instance.
-void InstallEditAccessibility();
-
 }  // namespace app

@@ -3,10 +3,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include "app/accessible_factory.h"
 #include "app/label_accessible.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
-    app::InstallLabelAccessibility();
+    app::InstallAccessibleInterface<TLabel, app::TLabelAccessible>();
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setWordWrap(false);

@@ -3,14 +3,6 @@
 #include "app/label.h"
 
 namespace app {
-namespace {
-
-QAccessibleInterface* LabelInterface(const QString&, QObject* object) {
-    auto* label = qobject_cast<TLabel*>(object);
-    return label ? new TLabelAccessible(label) : nullptr;
-}
-
-}  // namespace
 
 TLabelAccessible::TLabelAccessible(TLabel* label)
     : QAccessibleWidget(label, QAccessible::StaticText) {}
@@ -30,14 +22,6 @@ QList<QPair<QAccessibleInterface*, QAccessible::Relation>> TLabelAccessible::rel
         relations.append({QAccessible::queryAccessibleInterface(buddy), QAccessible::Labelled});
     }
     return relations;
-}
-
-void InstallLabelAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(LabelInterface);
-        return true;
-    }();
-    (void)installed;
 }
 
 }  // namespace app

@@ -18,7 +18,4 @@ public:
         QAccessible::Relation match) const override;
 };
 
-// Makes every TLabel answer with TLabelAccessible; the label installs it with its first instance.
-void InstallLabelAccessibility();
-
 }  // namespace app
