@@ -18,9 +18,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The C and C++ run-time libraries and winpthread linked in, not beside the program as DLLs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Tests, and the listing of each test program's cases, run under wine, in a wine folder of the
-# build's own (WINEPREFIX), quietly (WINEDEBUG).
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)
+# Tests, and the listing of each test program's cases, run under wine, in the wine folder that
+# WINEPREFIX names, quietly (WINEDEBUG): tools/windows-build sets both.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run)
 
 # A test program's cases are listed when its tests run rather than when it is built: wine's first
 # start in a fresh folder takes longer than the listing may.
