@@ -1,3 +1,4 @@
+#include <QAbstractEventDispatcher>
 #include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -10,6 +11,10 @@
 #include "app/tests/box_catcher.h"
 #include "app/tests/window_fixture.h"
 #include "plot/configure_chart1.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -319,6 +324,35 @@ TEST_F(WindowTest, LocaleChangeReadsTheUsersLocaleAgain) {
     changeTo("ru_RU.UTF-8");
     EXPECT_EQ(numtext::DecimalMark, ',');
     qputenv("LC_ALL", before);
+}
+#else
+// The user changes the decimal separator in the regional settings; Windows then announces a
+// settings change, or, after Explorer restarts, a new task bar. It sends the announcement to each
+// top-level window, whose window procedure in Qt's windows platform hands it to the native event
+// filters; on the offscreen platform, which has no such window, the test hands it over the same
+// way.
+TEST_F(WindowTest, SettingsChangeReadsTheRegionalSettingsAgain) {
+    wchar_t before[8] = {};
+    ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, before, 8), 0);
+    const auto announce = [](UINT message) {
+        MSG msg = {};
+        msg.message = message;
+        msg.lParam = reinterpret_cast<LPARAM>(L"intl");
+        qintptr result = 0;
+        QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &msg,
+                                                                &result);
+    };
+    const auto changeTo = [&](const wchar_t* separator, UINT announcement) {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+        announce(announcement);
+        return numtext::DecimalMark;
+    };
+    const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    EXPECT_EQ(changeTo(L".", WM_SETTINGCHANGE), '.');
+    EXPECT_EQ(changeTo(L",", WM_SETTINGCHANGE), ',');
+    EXPECT_EQ(changeTo(L".", taskbarCreated), '.');
+    EXPECT_EQ(changeTo(L",", WM_TIMECHANGE), '.');  // not a settings change
+    EXPECT_EQ(changeTo(before, WM_SETTINGCHANGE), static_cast<char>(before[0]));
 }
 #endif
 
