@@ -2,7 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
+
+#include "numtext/extended.h"
 
 namespace app {
 
@@ -27,10 +28,12 @@ QImage AppIcon(int size) {
     p.setPen(QPen(QColor(60, 60, 60), 1.2));
     p.drawLine(QPointF(4, 17), QPointF(28, 17));
 
+    // The program's own sine: the C library's is the x87's fsin on some systems, which no
+    // program of ours may reach.
     QPainterPath curve;
     for (int i = 0; i <= 48; ++i) {
         const double x = 4 + 24.0 * i / 48;
-        const double y = 17 - 19.2 * (std::sin(1.2 * (x - 4) / 24) - 0.5);
+        const double y = 17 - 19.2 * (numtext::Sin(1.2 * (x - 4) / 24).ToDouble() - 0.5);
         if (i == 0)
             curve.moveTo(x, y);
         else

@@ -55,9 +55,10 @@ public:
     friend bool operator==(const Extended& a, const Extended& b);
     friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
 
-    // The sine. With MPFR it is correctly rounded for every argument; the processor's sinl is
-    // correctly rounded for every argument that the program passes it, which the solver's tests
-    // check against MPFR, but not for every argument there is.
+    // The sine, correctly rounded. MPFR's is for every argument. On the processor's arithmetic
+    // glibc's sinl, which is software, is for every argument that the program passes it (the
+    // solver's tests check each against MPFR); other C libraries' sinl may be the x87's fsin,
+    // whose last bit differs between processor models, so there MPFR computes it too.
     friend Extended Sin(const Extended& x);
 
     ExtendedParts Parts() const;
@@ -111,7 +112,6 @@ inline bool operator==(const Extended& a, const Extended& b) { return a.value_ =
 inline std::partial_ordering operator<=>(const Extended& a, const Extended& b) {
     return a.value_ <=> b.value_;
 }
-inline Extended Sin(const Extended& x) { return Extended::Wrap(std::sin(x.value_)); }
 #endif
 
 }  // namespace numtext

@@ -1,8 +1,17 @@
 #include <cmath>
 
 #include "numtext/extended.h"
+#include "numtext/mpfr_sine.h"
 
 namespace numtext {
+
+Extended Sin(const Extended& x) {
+#if defined(__GLIBC__)
+    return Extended::Wrap(sinl(x.value_));
+#else
+    return Extended::Wrap(detail::MpfrSin(x.value_));
+#endif
+}
 
 ExtendedParts Extended::Parts() const {
     ExtendedParts parts;
