@@ -2,8 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 #include "numtext/decimal_mark.h"
+#include "numtext/extended.h"
+#if !DICHOTOMY_EXTENDED_MPFR
+#include "numtext/mpfr_sine.h"
+#endif
 #include "solver/bisect.h"
 #include "solver/solve.h"
 #include "solver/solver_state.h"
@@ -37,5 +42,28 @@ void BM_ChainedSinl106(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChainedSinl106);
+
+#if !DICHOTOMY_EXTENDED_MPFR
+// The sines of one solve at its longest (53 halvings, two each), by each route the processor's
+// arithmetic takes: glibc's sinl, which Linux uses, and MPFR's, which every other C library gets
+// (their sinl may be the x87's fsin). The difference is what a solve costs on Windows.
+template <long double (*Sine)(long double)>
+void BM_SinesOfASolve(benchmark::State& state) {
+    std::vector<long double> arguments;
+    solver::State = {};
+    for (int k = 1; k <= 53; ++k) {
+        solver::BisectFromStart(std::ldexp(1.0, -k));
+        arguments.push_back(solver::State.LeftEnd);
+        arguments.push_back(solver::State.Midpoint);
+    }
+    for (auto _ : state) {
+        for (const long double x : arguments) benchmark::DoNotOptimize(Sine(x));
+    }
+    state.counters["sines"] = static_cast<double>(arguments.size());
+}
+long double LibrarySin(long double x) { return sinl(x); }
+BENCHMARK(BM_SinesOfASolve<LibrarySin>)->Name("BM_SinesOfASolve/glibc_sinl");
+BENCHMARK(BM_SinesOfASolve<numtext::detail::MpfrSin>)->Name("BM_SinesOfASolve/mpfr_sin");
+#endif
 
 }  // namespace
