@@ -3,14 +3,14 @@
 session bus, which starts the accessibility bus (AT-SPI) on demand, and a window manager
 (openbox), in a Russian locale.
 
-As a module, for tools/accessibility-test and tools/screen-reader-test:
+As a module, for system-tests/accessibility-test and system-tests/screen-reader-test:
 
     with Desktop() as desktop:
         program = desktop.start([path], "program.log")
 
-As a command, for tools/package-test: runs COMMAND on such a desktop and gives its status.
+As a command, for system-tests/package-test: runs COMMAND on such a desktop and gives its status.
 
-    tools/desktop_session.py COMMAND [ARG ...]
+    system-tests/desktop_session.py COMMAND [ARG ...]
 
 Needs Xvfb, openbox, wmctrl, dbus-daemon and at-spi2-core (tools/install-deps installs them).
 Every wait is bounded; the processes it started are ended when it is done.
