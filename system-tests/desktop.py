@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """The private desktop that the system tests drive the real program on: an X server (Xvfb), a
 D-Bus session bus, which starts the accessibility bus (AT-SPI) on demand, and a window manager
 (openbox), in a Russian locale; and what a user does there: find the program's window by its
@@ -13,10 +12,6 @@ caption, type into it, and close it by its close box.
         text = window.read()                              # what it shows, through OCR
         window.close()                                    # and expects exit status 0
 
-As a command, for system-tests/package-test: runs COMMAND on such a desktop and gives its status.
-
-    system-tests/desktop.py COMMAND [ARG ...]
-
 require() names a missing tool with the Debian package that has it and the script of this
 repository that installs it. Every wait is bounded; the processes it started are ended when it is
 done.
@@ -27,7 +22,6 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -313,18 +307,3 @@ class Window:
             raise Failure(f"closed by its close box, the program ended with status {status}")
         print(f"ok      closed by its close box; exit status {status}", flush=True)
 
-
-def main(argv):
-    if not argv:
-        print(__doc__, file=sys.stderr)
-        return 2
-    with Desktop() as desktop:
-        return subprocess.run(argv, env=desktop.env).returncode
-
-
-if __name__ == "__main__":
-    try:
-        sys.exit(main(sys.argv[1:]))
-    except Failure as failure:
-        print(f"desktop session FAILED: {failure}", file=sys.stderr)
-        sys.exit(1)
