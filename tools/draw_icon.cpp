@@ -1,5 +1,7 @@
 // Writes the application icon at the sizes a desktop asks for, into the given folder (app/icons/
-// in the repository, where the installed PNGs are kept): tools/draw_icon app/icons
+// in the repository, where the installed PNGs are kept): tools/draw_icon app/icons. Windows takes
+// them as one file, made from them with ImageMagick, in app/icons:
+//   convert dichotomy-{256,64,48,32}.png '(' dichotomy-32.png -resize 16x16 ')' dichotomy.ico
 #include <QGuiApplication>
 #include <QImage>
 
