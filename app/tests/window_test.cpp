@@ -7,7 +7,7 @@
 #include "app/application.h"
 #include "app/application_title.h"
 #include "app/error_box.h"
-#include "app/qt_separators.h"
+#include "app/regional_separators.h"
 #include "app/tests/box_catcher.h"
 #include "app/tests/window_fixture.h"
 #include "plot/configure_chart1.h"
@@ -301,7 +301,7 @@ TEST_F(WindowTest, LocaleChangeSwitchesTheDecimalMarkForTheNextSolve) {
     EXPECT_EQ(form->Label4->caption(), QString("0.5"));
     Type("0,5");
     EXPECT_TRUE(CatchBox([&] { ClickSolve(); }));
-    numtext::SetSeparatorSource(app::QtSystemSeparators);
+    numtext::SetSeparatorSource(app::RegionalSeparators);
 }
 
 // The program's own source: on a settings change the user's locale is asked afresh.
