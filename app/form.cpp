@@ -6,22 +6,19 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "chart/accessible_factory.h"
+
 namespace {
 
 // A top-level form is a frame to assistive technology; a plain widget would read as a filler.
-QAccessibleInterface* FormInterface(const QString&, QObject* object) {
-    auto* form = qobject_cast<TForm*>(object);
-    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+QAccessibleInterface* FormInterface(TForm* form) {
+    return form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
 }
 
 }  // namespace
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    static const bool installed = [] {
-        QAccessible::installFactory(FormInterface);
-        return true;
-    }();
-    (void)installed;
+    chart::InstallAccessibleFactory<TForm, FormInterface>();
 }
 
 void TForm::setDesignedBounds(const QRect& outer) {
