@@ -1,24 +1,15 @@
 #include "app/form.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
+#include "app/accessibility/accessible_form.h"
 #include "chart/accessible_factory.h"
 
-namespace {
-
-// A top-level form is a frame to assistive technology; a plain widget would read as a filler.
-QAccessibleInterface* FormInterface(TForm* form) {
-    return form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
-}
-
-}  // namespace
-
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    chart::InstallAccessibleFactory<TForm, FormInterface>();
+    chart::InstallAccessibleFactory<TForm, app::NewAccessibleForm>();
 }
 
 void TForm::setDesignedBounds(const QRect& outer) {
