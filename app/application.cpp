@@ -9,7 +9,7 @@
 #include "app/application_title.h"
 #include "app/error_box.h"
 #include "app/form_font.h"
-#include "app/qt_separators.h"
+#include "app/regional_separators.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
 
@@ -17,7 +17,7 @@ TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
-    numtext::SetSeparatorSource(app::QtSystemSeparators);
+    numtext::SetSeparatorSource(app::RegionalSeparators);
     numtext::ReadDecimalMark(numtext::MarkEvent::StartUp);
     title_ = app::ApplicationTitle(applicationFilePath());
     // The window's font is the program's: a control that lays out text before it has its own

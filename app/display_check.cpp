@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/application.h"
-
 namespace app {
 namespace {
 
@@ -19,7 +17,7 @@ bool NamesAPlatform(int argc, char** argv) {
     (void)argc;
     (void)argv;
     return true;
-#endif
+#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!qEnvironmentVariableIsEmpty(name)) return true;
     }
@@ -29,26 +27,29 @@ bool NamesAPlatform(int argc, char** argv) {
         }
     }
     return false;
+#endif
 }
 
 QtMessageHandler qtHandler = nullptr;
+bool (*applicationExists)() = nullptr;
 
 // Every message goes where Qt would send it; a fatal one before the application object exists
 // can only be the display that could not be opened.
 void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     qtHandler(type, context, message);
-    if (type != QtFatalMsg || Application) return;
+    if (type != QtFatalMsg || applicationExists()) return;
     std::fputs(kNeedsDisplay, stderr);
     std::_Exit(1);
 }
 
 }  // namespace
 
-bool CanShowAWindow(int argc, char** argv) {
+bool CanShowAWindow(int argc, char** argv, bool (*hasApplication)()) {
     if (!NamesAPlatform(argc, argv)) {
         std::fputs(kNeedsDisplay, stderr);
         return false;
     }
+    applicationExists = hasApplication;
     qtHandler = qInstallMessageHandler(StartUpMessages);
     return true;
 }

@@ -1,8 +1,8 @@
 #include "app/edit.h"
 
-#include "app/accessible_factory.h"
-#include "app/edit_accessible.h"
+#include "app/accessibility/accessible_edit.h"
+#include "chart/accessible_factory.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
-    app::InstallAccessibleInterface<TEdit, app::TEditAccessible>();
+    chart::InstallAccessibleFactory<TEdit, chart::NewAccessible<app::AccessibleEdit, TEdit>>();
 }

@@ -1,27 +1,15 @@
 #include "app/form.h"
 
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
-namespace {
-
-// A top-level form is a frame to assistive technology; a plain widget would read as a filler.
-QAccessibleInterface* FormInterface(const QString&, QObject* object) {
-    auto* form = qobject_cast<TForm*>(object);
-    return form && form->isWindow() ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
-}
-
-}  // namespace
+#include "app/accessibility/accessible_form.h"
+#include "chart/accessible_factory.h"
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    static const bool installed = [] {
-        QAccessible::installFactory(FormInterface);
-        return true;
-    }();
-    (void)installed;
+    chart::InstallAccessibleFactory<TForm, app::NewAccessibleForm>();
 }
 
 void TForm::setDesignedBounds(const QRect& outer) {

@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 
-#include "app/accessible_factory.h"
-#include "app/label_accessible.h"
+#include "app/accessibility/accessible_label.h"
+#include "chart/accessible_factory.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
-    app::InstallAccessibleInterface<TLabel, app::TLabelAccessible>();
+    chart::InstallAccessibleFactory<TLabel, chart::NewAccessible<app::AccessibleLabel, TLabel>>();
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setWordWrap(false);

@@ -1,6 +1,6 @@
 #include "app/unit1.h"
 
-#include "app/announce.h"
+#include "app/accessibility/announce.h"
 #include "app/form_font.h"
 #include "plot/append_samples.h"
 #include "plot/configure_chart1.h"

@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "chart/accessible_factory.h"
 #include "chart/chart.h"
 #include "chart/chart_summary.h"
 
@@ -25,19 +26,10 @@ public:
     }
 };
 
-QAccessibleInterface* ChartInterface(const QString&, QObject* object) {
-    auto* chart = qobject_cast<TChart*>(object);
-    return chart ? new AccessibleChart(chart) : nullptr;
-}
-
 }  // namespace
 
 void InstallChartAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(ChartInterface);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleFactory<TChart, NewAccessible<AccessibleChart, TChart>>();
 }
 
 }  // namespace chart

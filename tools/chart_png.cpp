@@ -7,7 +7,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "app/qt_separators.h"
+#include "app/regional_separators.h"
 #include "chart/chart.h"
 #include "numtext/decimal_mark.h"
 #include "plot/append_samples.h"
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: chart_png DIRECTORY\n");
         return 2;
     }
-    numtext::SetSeparatorSource(app::QtSystemSeparators);
+    numtext::SetSeparatorSource(app::RegionalSeparators);
     numtext::ReadDecimalMark(numtext::MarkEvent::StartUp);
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     chart::TChart chart(nullptr);

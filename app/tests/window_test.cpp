@@ -7,7 +7,7 @@
 #include "app/application.h"
 #include "app/application_title.h"
 #include "app/error_box.h"
-#include "app/qt_separators.h"
+#include "app/regional_separators.h"
 #include "app/tests/box_catcher.h"
 #include "app/tests/window_fixture.h"
 #include "plot/configure_chart1.h"
@@ -301,7 +301,7 @@ TEST_F(WindowTest, LocaleChangeSwitchesTheDecimalMarkForTheNextSolve) {
     EXPECT_EQ(form->Label4->caption(), QString("0.5"));
     Type("0,5");
     EXPECT_TRUE(CatchBox([&] { ClickSolve(); }));
-    numtext::SetSeparatorSource(app::QtSystemSeparators);
+    numtext::SetSeparatorSource(app::RegionalSeparators);
 }
 
 // The program's own source: on a settings change the user's locale is asked afresh.
@@ -309,6 +309,9 @@ TEST_F(WindowTest, LocaleChangeSwitchesTheDecimalMarkForTheNextSolve) {
 // and its change reaches the program as WM_SETTINGCHANGE (WindowsSettingsRelay).
 #ifndef Q_OS_WIN
 TEST_F(WindowTest, LocaleChangeReadsTheUsersLocaleAgain) {
+    // Put back as it was: an unset LC_ALL stays unset, since an empty one is still a variable that
+    // the tests after this one and the programs they start would see.
+    const bool wasSet = qEnvironmentVariableIsSet("LC_ALL");
     const QByteArray before = qgetenv("LC_ALL");
     const auto changeTo = [](const char* locale) {
         qputenv("LC_ALL", locale);
@@ -323,7 +326,11 @@ TEST_F(WindowTest, LocaleChangeReadsTheUsersLocaleAgain) {
     EXPECT_EQ(numtext::DecimalMark, '.');
     changeTo("ru_RU.UTF-8");
     EXPECT_EQ(numtext::DecimalMark, ',');
-    qputenv("LC_ALL", before);
+    if (wasSet) {
+        qputenv("LC_ALL", before);
+    } else {
+        qunsetenv("LC_ALL");
+    }
 }
 #else
 // The user changes the decimal separator in the regional settings; Windows then announces a

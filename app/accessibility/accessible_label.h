@@ -9,9 +9,9 @@ namespace app {
 // A label as assistive technology reads it: static text named by its caption, and the label of
 // the control it is the buddy of. An empty caption reads as empty: Qt 6.4's own interface falls
 // back to the caption's caption, so before the first solve the root read "Корень:".
-class TLabelAccessible : public QAccessibleWidget {
+class AccessibleLabel : public QAccessibleWidget {
 public:
-    explicit TLabelAccessible(TLabel* label);
+    explicit AccessibleLabel(TLabel* label);
 
     QString text(QAccessible::Text t) const override;
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(

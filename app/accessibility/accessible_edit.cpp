@@ -1,4 +1,4 @@
-#include "app/edit_accessible.h"
+#include "app/accessibility/accessible_edit.h"
 
 #include <QFontMetrics>
 
@@ -12,12 +12,11 @@ constexpr int kCaretOffset = -2;
 
 }  // namespace
 
-TEditAccessible::TEditAccessible(TEdit* edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+AccessibleEdit::AccessibleEdit(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
-TEdit* TEditAccessible::edit() const { return static_cast<TEdit*>(widget()); }
+TEdit* AccessibleEdit::edit() const { return static_cast<TEdit*>(widget()); }
 
-void* TEditAccessible::interface_cast(QAccessible::InterfaceType type) {
+void* AccessibleEdit::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     if (type == QAccessible::EditableTextInterface) {
         return static_cast<QAccessibleEditableTextInterface*>(this);
@@ -25,12 +24,12 @@ void* TEditAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString TEditAccessible::text(QAccessible::Text t) const {
+QString AccessibleEdit::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return edit()->text();
     return QAccessibleWidget::text(t);
 }
 
-QAccessible::State TEditAccessible::state() const {
+QAccessible::State AccessibleEdit::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.editable = !edit()->isReadOnly();
     state.readOnly = edit()->isReadOnly();
@@ -38,37 +37,37 @@ QAccessible::State TEditAccessible::state() const {
     return state;
 }
 
-void TEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
+void AccessibleEdit::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !edit()->hasSelectedText()) return;
     *startOffset = edit()->selectionStart();
     *endOffset = edit()->selectionEnd();
 }
 
-int TEditAccessible::selectionCount() const { return edit()->hasSelectedText() ? 1 : 0; }
+int AccessibleEdit::selectionCount() const { return edit()->hasSelectedText() ? 1 : 0; }
 
-void TEditAccessible::addSelection(int startOffset, int endOffset) {
+void AccessibleEdit::addSelection(int startOffset, int endOffset) {
     setSelection(0, startOffset, endOffset);
 }
 
-void TEditAccessible::removeSelection(int selectionIndex) {
+void AccessibleEdit::removeSelection(int selectionIndex) {
     if (selectionIndex == 0) edit()->deselect();
 }
 
-void TEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
+void AccessibleEdit::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex == 0) edit()->setSelection(startOffset, endOffset - startOffset);
 }
 
-int TEditAccessible::cursorPosition() const { return edit()->cursorPosition(); }
+int AccessibleEdit::cursorPosition() const { return edit()->cursorPosition(); }
 
-void TEditAccessible::setCursorPosition(int position) { edit()->setCursorPosition(position); }
+void AccessibleEdit::setCursorPosition(int position) { edit()->setCursorPosition(position); }
 
-QString TEditAccessible::text(int startOffset, int endOffset) const {
+QString AccessibleEdit::text(int startOffset, int endOffset) const {
     return edit()->text().mid(startOffset, endOffset - startOffset);
 }
 
-QString TEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                      int* startOffset, int* endOffset) const {
+QString AccessibleEdit::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                     int* startOffset, int* endOffset) const {
     if (offset == kCaretOffset) offset = cursorPosition();
     const int count = characterCount();
     if (boundaryType == QAccessible::LineBoundary && offset >= 0 && offset <= count) {
@@ -79,9 +78,9 @@ QString TEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType 
     return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
 }
 
-int TEditAccessible::characterCount() const { return static_cast<int>(edit()->text().size()); }
+int AccessibleEdit::characterCount() const { return static_cast<int>(edit()->text().size()); }
 
-QRect TEditAccessible::characterRect(int offset) const {
+QRect AccessibleEdit::characterRect(int offset) const {
     const QString character = text(offset, offset + 1);
     if (character.isEmpty()) return {};
     // The caret's rectangle is where the box shows the caret, scrolled as the box is; the
@@ -95,32 +94,32 @@ QRect TEditAccessible::characterRect(int offset) const {
     return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
 }
 
-int TEditAccessible::offsetAtPoint(const QPoint& point) const {
+int AccessibleEdit::offsetAtPoint(const QPoint& point) const {
     return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
 }
 
-void TEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
+void AccessibleEdit::scrollToSubstring(int startIndex, int endIndex) {
     // The box scrolls to show its caret.
     edit()->setCursorPosition(endIndex);
     edit()->setCursorPosition(startIndex);
 }
 
-QString TEditAccessible::attributes(int, int* startOffset, int* endOffset) const {
+QString AccessibleEdit::attributes(int, int* startOffset, int* endOffset) const {
     // One font and one colour for the whole text.
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
 }
 
-void TEditAccessible::deleteText(int startOffset, int endOffset) {
+void AccessibleEdit::deleteText(int startOffset, int endOffset) {
     replaceText(startOffset, endOffset, {});
 }
 
-void TEditAccessible::insertText(int offset, const QString& text) {
+void AccessibleEdit::insertText(int offset, const QString& text) {
     replaceText(offset, offset, text);
 }
 
-void TEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
+void AccessibleEdit::replaceText(int startOffset, int endOffset, const QString& text) {
     if (edit()->isReadOnly()) return;
     edit()->setText(edit()->text().replace(startOffset, endOffset - startOffset, text));
 }

@@ -1,4 +1,4 @@
-#include "app/qt_separators.h"
+#include "app/regional_separators.h"
 
 #include <QLocale>
 #include <QtGlobal>
@@ -33,7 +33,7 @@ QLocale UserNumericLocale() {
 
 }  // namespace
 
-numtext::LocaleSeparators QtSystemSeparators(numtext::MarkEvent event) {
+numtext::LocaleSeparators RegionalSeparators(numtext::MarkEvent event) {
     if (event == numtext::MarkEvent::StartUp) {
         const QLocale locale = QLocale::system();
         return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};

@@ -1,4 +1,4 @@
-#include "app/announce.h"
+#include "app/accessibility/announce.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -11,11 +11,11 @@ namespace app {
 // answers "the line at the caret" without the last character whenever the caret stands at the
 // end of the text, so a screen reader read "0,1" back as "0,". A one-line box has one line,
 // whatever the offset asked about.
-class TEditAccessible : public QAccessibleWidget,
-                        public QAccessibleTextInterface,
-                        public QAccessibleEditableTextInterface {
+class AccessibleEdit : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
 public:
-    explicit TEditAccessible(TEdit* edit);
+    explicit AccessibleEdit(TEdit* edit);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
