@@ -78,7 +78,7 @@ ChartGeometry TChart::Geometry() const {
 void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ChartGeometry geometry = Geometry();
-    PaintChart(painter, geometry, SeriesList(), Title.Text, palette());
+    PaintChart(painter, geometry, Title.Text, palette());
     // A screen reader keeps the description it was given; when what is drawn tells something
     // new (new points, a zoom, another size), it hears of it once.
     if (QAccessible::isActive()) {

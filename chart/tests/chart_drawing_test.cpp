@@ -124,12 +124,12 @@ TEST_F(ChartDrawing, FramesThePlottingAreaWithAxesAndDottedGreyGrid) {
     EXPECT_EQ(At(image, r - 1, b + 1), Qt::black);
     // A horizontal grid line at every left-axis label: grey dots on every other pixel.
     ASSERT_GE(geometry.yTicks.size(), 3u);
-    for (double tick : geometry.yTicks) {
-        const int y = PixelOf(geometry, 0, tick).y();
+    for (const AxisTick& tick : geometry.yTicks) {
+        const int y = PixelOf(geometry, 0, tick.value).y();
         if (y <= t || y >= b) continue;
         const QRect row(r - 41, y, 40, 1);
-        EXPECT_GE(CountPixels(image, row, grey), 18) << tick;
-        EXPECT_LE(CountPixels(image, row, grey), 21) << tick;
+        EXPECT_GE(CountPixels(image, row, grey), 18) << tick.value;
+        EXPECT_LE(CountPixels(image, row, grey), 21) << tick.value;
     }
     // The title in blue above the plotting area, and a raised bevel round the chart.
     int bluish = 0;
@@ -170,7 +170,9 @@ TEST_F(ChartDrawing, RepeatedPointsKeepTheAxesAndTheLine) {
     const ChartGeometry fiveTimes = chart.Geometry();
     EXPECT_EQ(fiveTimes.y.min, once.y.min);
     EXPECT_EQ(fiveTimes.y.max, once.y.max);
-    EXPECT_EQ(fiveTimes.yTicks, once.yTicks);
+    ASSERT_EQ(fiveTimes.yTicks.size(), once.yTicks.size());
+    for (std::size_t i = 0; i < once.yTicks.size(); ++i)
+        EXPECT_EQ(fiveTimes.yTicks[i].value, once.yTicks[i].value);
     // The legend's width may change with the rows that fit, and the bottom axis' pixels with it,
     // but its values still reach from the first to the last x with the same insets.
     EXPECT_EQ(PixelOf(fiveTimes, 0, 0).x(), fiveTimes.plot.left + 2);
@@ -211,9 +213,8 @@ std::vector<int> RunsDown(const QImage& image, int x, Pick in) {
 TEST_F(ChartDrawing, LegendRowsComeOutAlikeAtEveryScale) {
     AddSamples(*series);
     const ChartGeometry geometry = chart.Geometry();
-    const Box& box = geometry.legendBox;
-    const double sampleLeft = box.left + kLegendPadding;
-    const double markerColumn = std::floor(sampleLeft + kLegendSampleWidth / 2);
+    const double sampleLeft = geometry.legendRows[0].sample.left;
+    const double markerColumn = geometry.legendRows[0].marker.left + 1;
     for (const double scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5}) {
         QImage image(static_cast<int>(std::ceil(393 * scale)),
                      static_cast<int>(std::ceil(282 * scale)), QImage::Format_RGB32);

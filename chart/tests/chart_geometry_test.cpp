@@ -46,7 +46,7 @@ TEST_F(Geometry, TheLegendListsTheValuesFromTopPosDownAsFarAsTheyFit) {
     EXPECT_EQ(geometry.legendRows[3].color, series.SeriesColor);
     EXPECT_EQ(geometry.legendBox.top, std::round(0.10 * 282));
     // At the right, its shadow ShadowSize pixels deep; the plotting area gives up its width.
-    EXPECT_EQ(geometry.legendBox.Right() + kLegendShadowSize, 393 - 1 - 4);
+    EXPECT_EQ(geometry.legendShadow.Right(), 393 - 1 - 4);
     EXPECT_LT(geometry.plot.Right(), geometry.legendBox.left);
 
     // Two solves: each value twice in a row, cut off above the bottom of the plotting area.
@@ -98,6 +98,118 @@ TEST_F(Geometry, TheOutermostPointsLieInsideByTheMarkersReach) {
         EXPECT_EQ(g.PixelX(1.0), g.plot.Right() - c.insetX) << c.horizSize;
         EXPECT_EQ(g.PixelY(-0.5), g.plot.Bottom() - c.insetY) << c.vertSize;
         EXPECT_EQ(g.PixelY(chart_test::kSamples[10].y), g.plot.top + c.insetY) << c.vertSize;
+        // Their markers, boxes of (2 * size + 1) pixels about their points, just clear the frame.
+        const DrawnPoint& first = g.points[0].front();
+        const DrawnPoint& last = g.points[0].back();
+        EXPECT_EQ(first.marker.width, 2 * c.horizSize + 1);
+        EXPECT_EQ(first.marker.height, 2 * c.vertSize + 1);
+        EXPECT_EQ(first.marker.left, g.plot.left + 1) << c.horizSize;
+        EXPECT_EQ(first.marker.Bottom(), g.plot.Bottom()) << c.vertSize;
+        EXPECT_EQ(last.marker.Right(), g.plot.Right()) << c.horizSize;
+        EXPECT_EQ(last.marker.top, g.plot.top + 1) << c.vertSize;
+    }
+}
+
+// Each tick reaches out of its axis line, and its label, as wide as its text, stands beside it:
+// a left label ends 2 pixels short of its tick, centred on its row; a bottom label starts a
+// pixel below its tick, centred on its column.
+TEST_F(Geometry, TicksReachOutOfTheAxisLinesWithTheirLabelsBesideThem) {
+    chart_test::AddSamples(series);
+    const ChartGeometry g = LayOutChart(input);
+    EXPECT_EQ(g.leftAxis.Right(), g.plot.left + 1);
+    EXPECT_EQ(g.leftAxis.width, 2);
+    EXPECT_EQ(g.bottomAxis.top, g.plot.Bottom());
+    EXPECT_EQ(g.bottomAxis.height, 2);
+    ASSERT_GE(g.yTicks.size(), 3u);
+    for (const AxisTick& tick : g.yTicks) {
+        const double textWidth = input.textWidth(numtext::FormatValue(tick.value));
+        EXPECT_EQ(tick.mark.top, g.PixelY(tick.value));
+        EXPECT_EQ(tick.mark.Right(), g.leftAxis.left);
+        EXPECT_EQ(tick.mark.width, 4);
+        EXPECT_EQ(tick.label.Right(), tick.mark.left - 2) << tick.value;
+        EXPECT_EQ(tick.label.width, textWidth) << tick.value;
+        EXPECT_EQ(tick.label.top + tick.label.height / 2, tick.mark.top) << tick.value;
+        EXPECT_GE(tick.label.left, 1 + 4) << tick.value;  // inside the bevel and the margin
+    }
+    ASSERT_GE(g.xTicks.size(), 3u);
+    for (const AxisTick& tick : g.xTicks) {
+        const double textWidth = input.textWidth(numtext::FormatValue(tick.value));
+        EXPECT_EQ(tick.mark.left, g.PixelX(tick.value));
+        EXPECT_EQ(tick.mark.top, g.bottomAxis.Bottom());
+        EXPECT_EQ(tick.mark.height, 4);
+        EXPECT_EQ(tick.label.top, tick.mark.Bottom() + 1) << tick.value;
+        EXPECT_EQ(tick.label.width, textWidth) << tick.value;
+        EXPECT_EQ(tick.label.left + tick.label.width / 2, tick.mark.left + 0.5) << tick.value;
+    }
+}
+
+// The legend's rows lie one under the other inside its frame and padding, each with a sample
+// line under the middle of its marker and its text to their right; the shadow lies 3 pixels down
+// and to the right.
+TEST_F(Geometry, LegendRowsStackInsideTheBox) {
+    chart_test::AddSamples(series);
+    const ChartGeometry g = LayOutChart(input);
+    const Box& box = g.legendBox;
+    EXPECT_EQ(g.legendShadow.left, box.left + 3);
+    EXPECT_EQ(g.legendShadow.top, box.top + 3);
+    EXPECT_EQ(g.legendShadow.width, box.width);
+    EXPECT_EQ(g.legendShadow.height, box.height);
+    ASSERT_EQ(g.legendRows.size(), 11u);
+    for (std::size_t k = 0; k < g.legendRows.size(); ++k) {
+        const LegendRow& row = g.legendRows[k];
+        EXPECT_EQ(row.textBox.top, box.top + 3 + static_cast<double>(k) * g.legendRowHeight);
+        EXPECT_EQ(row.textBox.height, g.legendRowHeight);
+        EXPECT_EQ(row.textBox.Right(), box.Right());
+        EXPECT_EQ(row.sample.left, box.left + 3) << k;
+        EXPECT_EQ(row.sample.width, 16) << k;
+        EXPECT_EQ(row.sample.height, 1) << k;
+        EXPECT_EQ(row.textBox.left, row.sample.Right() + 4) << k;
+        EXPECT_EQ(row.sample.top, std::floor(row.textBox.top + g.legendRowHeight / 2)) << k;
+        // The marker, 3 x 3 for this series, on the sample's row, at its middle.
+        EXPECT_EQ(row.marker.top + 1, row.sample.top) << k;
+        EXPECT_EQ(row.marker.left + 1, row.sample.left + 8) << k;
+        EXPECT_EQ(row.marker.width, 3) << k;
+        EXPECT_EQ(row.marker.height, 3) << k;
+    }
+    EXPECT_EQ(g.legendRows.back().textBox.Bottom(), box.Bottom() - 3);
+}
+
+// A zoom leaves points outside the plotting area: each still has its pixel, for the line, but
+// its marker is shown only where some of it lies inside the frame. Here the samples 0.3 and 0.7
+// stand a pixel inside the frame, on it, and one and two pixels outside it.
+TEST_F(Geometry, AMarkerIsShownWhereItReachesInsideTheFrame) {
+    chart_test::AddSamples(series);
+    const ChartGeometry automatic = LayOutChart(input);
+    struct Case {
+        double outside;  // pixels from the frame's column outwards to the points 0.3 and 0.7
+        bool shown;
+    };
+    for (const Case& c : {Case{-1, true}, Case{0, true}, Case{1, false}, Case{2, false}}) {
+        // The range that puts 0.3 at plot.left - outside and 0.7 at plot.Right() + outside, for
+        // the plotting area that this range gives: its right edge makes room for half the
+        // label of the range's maximum, whose width settles at the second try.
+        Box plot = automatic.plot;
+        ChartGeometry g;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const double perPixel = 0.4 / (plot.width + 2 * c.outside);
+            input.bottomAxis =
+                ChartAxis{false, 0.3 + c.outside * perPixel, 0.7 - c.outside * perPixel};
+            g = LayOutChart(input);
+            if (g.plot.left == plot.left && g.plot.width == plot.width) break;
+            plot = g.plot;
+        }
+        ASSERT_EQ(g.plot.left, plot.left);
+        ASSERT_EQ(g.plot.width, plot.width);
+        const double left = plot.left - c.outside;
+        const double right = plot.Right() + c.outside;
+        const std::vector<DrawnPoint>& points = g.points[0];
+        ASSERT_EQ(points.size(), 11u);
+        EXPECT_EQ(points[3].x, left) << c.outside;
+        EXPECT_EQ(points[7].x, right) << c.outside;
+        EXPECT_EQ(points[3].markerShown, c.shown) << c.outside;
+        EXPECT_EQ(points[7].markerShown, c.shown) << c.outside;
+        EXPECT_FALSE(points[0].markerShown) << c.outside;
+        EXPECT_TRUE(points[5].markerShown) << c.outside;
     }
 }
 
@@ -110,11 +222,11 @@ TEST_F(Geometry, BottomLabelsKeepAGapBetweenThem) {
         const ChartGeometry geometry = LayOutChart(input);
         ASSERT_GE(geometry.xTicks.size(), 2u) << width;
         double widest = 0;
-        for (double tick : geometry.xTicks) {
-            widest = std::max(widest, input.textWidth(numtext::FormatValue(tick)));
+        for (const AxisTick& tick : geometry.xTicks) {
+            widest = std::max(widest, input.textWidth(numtext::FormatValue(tick.value)));
         }
         const double apart =
-            geometry.PixelX(geometry.xTicks[1]) - geometry.PixelX(geometry.xTicks[0]);
+            geometry.PixelX(geometry.xTicks[1].value) - geometry.PixelX(geometry.xTicks[0].value);
         EXPECT_GE(apart - widest, 10) << "chart " << width << " wide, labels " << apart << " apart";
     }
 }

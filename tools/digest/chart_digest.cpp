@@ -141,16 +141,15 @@ GeometryInput Input(const Size& size, const Font& font, const SeriesCase& series
 void Write(const std::string& name, const GeometryInput& input, const ChartGeometry& g) {
     Line("chart") << name << "bounds" << Shown(g.bounds) << "title" << Shown(g.title) << "plot"
                   << Shown(g.plot) << "legend" << Shown(g.legendBox)
-                  << Number(g.legendBox.width > 0 ? chart::kLegendShadowSize : 0)
-                  << Number(g.legendRowHeight);
+                  << Number(g.legendShadow.left - g.legendBox.left) << Number(g.legendRowHeight);
     for (const bool bottom : {true, false}) {
         const chart::AxisScale& scale = bottom ? g.x : g.y;
         Line line(bottom ? "chart-x" : "chart-y");
         line << name << Number(scale.min) << Number(scale.max) << Number(scale.from)
              << Number(scale.to) << "ticks";
-        for (const double tick : bottom ? g.xTicks : g.yTicks) {
-            line << Number(tick) + ":" + numtext::FormatValue(tick) + "@" +
-                        Number(bottom ? g.PixelX(tick) : g.PixelY(tick));
+        for (const chart::AxisTick& tick : bottom ? g.xTicks : g.yTicks) {
+            line << Number(tick.value) + ":" + numtext::FormatValue(tick.value) + "@" +
+                        Number(bottom ? g.PixelX(tick.value) : g.PixelY(tick.value));
         }
     }
     {
