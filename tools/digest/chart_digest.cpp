@@ -138,6 +138,32 @@ GeometryInput Input(const Size& size, const Font& font, const SeriesCase& series
     return input;
 }
 
+// The boxes that the painter draws besides the plotting area, the title and the legend's frame:
+// the axis lines and the legend's shadow; each tick and its label; each legend row's sample,
+// marker and text; and the marker of every run of equal points, those not drawn in brackets.
+void WriteBoxes(const std::string& name, const ChartGeometry& g) {
+    Line("chart-boxes") << name << "axes" << Shown(g.leftAxis) << Shown(g.bottomAxis) << "shadow"
+                        << Shown(g.legendShadow);
+    for (const bool bottom : {true, false}) {
+        Line line(bottom ? "chart-x-boxes" : "chart-y-boxes");
+        line << name;
+        for (const chart::AxisTick& tick : bottom ? g.xTicks : g.yTicks)
+            line << Shown(tick.mark) + "|" + Shown(tick.label);
+    }
+    {
+        Line line("chart-legend-boxes");
+        line << name;
+        for (const chart::LegendRow& row : g.legendRows)
+            line << Shown(row.sample) + "|" + Shown(row.marker) + "|" + Shown(row.textBox);
+    }
+    for (std::size_t s = 0; s < g.points.size(); ++s) {
+        Line line("chart-markers");
+        line << name << static_cast<long long>(s);
+        for (const chart::DrawnPoint& point : g.points[s])
+            line << (point.markerShown ? Shown(point.marker) : "(" + Shown(point.marker) + ")");
+    }
+}
+
 void Write(const std::string& name, const GeometryInput& input, const ChartGeometry& g) {
     Line("chart") << name << "bounds" << Shown(g.bounds) << "title" << Shown(g.title) << "plot"
                   << Shown(g.plot) << "legend" << Shown(g.legendBox)
@@ -166,6 +192,7 @@ void Write(const std::string& name, const GeometryInput& input, const ChartGeome
             line << Number(g.PixelX(series.XValue(i))) + "," + Number(g.PixelY(series.YValue(i)));
         }
     }
+    WriteBoxes(name, g);
 }
 
 // The widget's zoom: the values under a rectangle dragged from its upper left to its lower right,
