@@ -23,11 +23,6 @@ protected:
 
     QImage Render() { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    // Where a value lands, on whole pixels as the chart draws it.
-    static QPoint PixelOf(const chart::ChartGeometry& geometry, double x, double y) {
-        return {static_cast<int>(geometry.PixelX(x)), static_cast<int>(geometry.PixelY(y))};
-    }
-
     chart::TChart chart{nullptr};
     chart::TLineSeries* series = nullptr;
 };

@@ -231,6 +231,42 @@ TEST_F(Geometry, BottomLabelsKeepAGapBetweenThem) {
     }
 }
 
+// The ranges come from the runs of equal points: the same points added again and again keep the
+// axes, their ticks and the points' pixels, while the legend lists every copy.
+TEST_F(Geometry, RepeatedPointsKeepTheAxesAndThePoints) {
+    chart_test::AddSamples(series);
+    const ChartGeometry once = LayOutChart(input);
+    chart_test::AddSamples(series, 4);
+    const ChartGeometry fiveTimes = LayOutChart(input);
+    EXPECT_EQ(fiveTimes.y.min, once.y.min);
+    EXPECT_EQ(fiveTimes.y.max, once.y.max);
+    ASSERT_EQ(fiveTimes.yTicks.size(), once.yTicks.size());
+    for (std::size_t i = 0; i < once.yTicks.size(); ++i)
+        EXPECT_EQ(fiveTimes.yTicks[i].value, once.yTicks[i].value);
+    // The legend's width may change with the rows that fit, and the bottom axis' pixels with it,
+    // but its values still reach from the first to the last x with the same insets.
+    EXPECT_EQ(fiveTimes.PixelX(0), fiveTimes.plot.left + 2);
+    EXPECT_EQ(fiveTimes.PixelX(1), fiveTimes.plot.Right() - 2);
+    // One drawn point per run, and each value has five rows in a row in the legend.
+    EXPECT_EQ(fiveTimes.points[0].size(), once.points[0].size());
+    ASSERT_GT(fiveTimes.legendRows.size(), 5u);
+    EXPECT_EQ(fiveTimes.legendRows[4].text, fiveTimes.legendRows[0].text);
+    EXPECT_NE(fiveTimes.legendRows[5].text, fiveTimes.legendRows[0].text);
+}
+
+TEST_F(Geometry, ASinglePointSitsInTheMiddleOfItsOwnZeroRanges) {
+    series.AddPoint(0.5, 0.25, {}, SeriesOwnColor);
+    const ChartGeometry g = LayOutChart(input);
+    EXPECT_EQ(g.x.min, 0.5);
+    EXPECT_EQ(g.x.max, 0.5);
+    EXPECT_EQ(g.y.min, 0.25);
+    EXPECT_EQ(g.y.max, 0.25);
+    ASSERT_EQ(g.points[0].size(), 1u);
+    EXPECT_NEAR(g.points[0][0].x, g.plot.left + g.plot.width / 2, 1);
+    EXPECT_NEAR(g.points[0][0].y, g.plot.top + g.plot.height / 2, 1);
+    EXPECT_TRUE(g.points[0][0].markerShown);
+}
+
 TEST_F(Geometry, AZoomedAxisHoldsItsRangeWhateverTheData) {
     chart_test::AddSamples(series);
     input.bottomAxis = ChartAxis{false, 0.2, 0.6};
