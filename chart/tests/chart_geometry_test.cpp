@@ -97,7 +97,7 @@ TEST_F(Geometry, TheOutermostPointsLieInsideByTheMarkersReach) {
         EXPECT_EQ(g.PixelX(0.0), g.plot.left + c.insetX) << c.horizSize;
         EXPECT_EQ(g.PixelX(1.0), g.plot.Right() - c.insetX) << c.horizSize;
         EXPECT_EQ(g.PixelY(-0.5), g.plot.Bottom() - c.insetY) << c.vertSize;
-        EXPECT_EQ(g.PixelY(chart_test::kSamples[10].y), g.plot.top + c.insetY) << c.vertSize;
+        EXPECT_EQ(g.PixelY(chart_test::Samples()[10].y), g.plot.top + c.insetY) << c.vertSize;
         // Their markers, boxes of (2 * size + 1) pixels about their points, just clear the frame.
         const DrawnPoint& first = g.points[0].front();
         const DrawnPoint& last = g.points[0].back();
