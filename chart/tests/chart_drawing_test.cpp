@@ -11,6 +11,7 @@
 
 #include "chart/chart_geometry.h"
 #include "chart/tests/chart_fixture.h"
+#include "plot/configure_chart1.h"
 
 // Where each part goes is the geometry's, tested without a widget (chart_geometry_test.cpp); here
 // the pixels that the chart draws of the boxes its geometry gives.
@@ -312,8 +313,9 @@ TEST_F(ChartDrawing, PaintsAtSizesTooSmallForItsParts) {
     AddSamples(*series, 3);
     const QColor light = chart.palette().color(QPalette::Light).rgb();
     const QColor dark = chart.palette().color(QPalette::Dark).rgb();
-    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(2, 2), QSize(30, 20), QSize(393, 40),
-                             QSize(30, 282), QSize(80, 282)}) {
+    constexpr int kWidth = plot::kChart1Width, kHeight = plot::kChart1Height;
+    for (const QSize size : {QSize(0, 0), QSize(1, 1), QSize(2, 2), QSize(30, 20),
+                             QSize(kWidth, 40), QSize(30, kHeight), QSize(80, kHeight)}) {
         chart.resize(size);
         const QImage image = Render();
         if (image.isNull()) continue;

@@ -18,7 +18,7 @@ class WindowChart : public ::testing::Test {
 protected:
     WindowChart() {
         series = &plot::ConfigureChart1(chart);
-        chart.resize(393, 282);
+        chart.resize(plot::kChart1Width, plot::kChart1Height);
     }
 
     QImage Render() { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -11,6 +11,7 @@
 #include "chart/tests/sample_points.h"
 #include "numtext/format_value.h"
 #include "numtext/tests/scoped_mark.h"
+#include "plot/configure_chart1.h"
 
 namespace chart {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(Geometry, AnEmptySeriesScalesBothAxesToZeroAndHasNoLegend) {
     EXPECT_EQ(geometry.legendSeries, nullptr);
     // Without a legend the plotting area reaches over to the right, short of the bevel, the
     // margin and half the last bottom label ("0").
-    EXPECT_EQ(geometry.plot.Right(), 393 - 1 - 4 - 3);
+    EXPECT_EQ(geometry.plot.Right(), plot::kChart1Width - 1 - 4 - 3);
 }
 
 TEST_F(Geometry, TheLegendListsTheValuesFromTopPosDownAsFarAsTheyFit) {
@@ -44,9 +45,9 @@ TEST_F(Geometry, TheLegendListsTheValuesFromTopPosDownAsFarAsTheyFit) {
     EXPECT_EQ(geometry.legendRows[0].text, "-0.5 ");
     EXPECT_EQ(geometry.legendRows[10].text, "0.341 ");
     EXPECT_EQ(geometry.legendRows[3].color, series.SeriesColor);
-    EXPECT_EQ(geometry.legendBox.top, std::round(0.10 * 282));
+    EXPECT_EQ(geometry.legendBox.top, std::round(0.10 * plot::kChart1Height));
     // At the right, its shadow ShadowSize pixels deep; the plotting area gives up its width.
-    EXPECT_EQ(geometry.legendShadow.Right(), 393 - 1 - 4);
+    EXPECT_EQ(geometry.legendShadow.Right(), plot::kChart1Width - 1 - 4);
     EXPECT_LT(geometry.plot.Right(), geometry.legendBox.left);
 
     // Two solves: each value twice in a row, cut off above the bottom of the plotting area.

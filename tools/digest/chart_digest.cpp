@@ -13,6 +13,7 @@
 #include "chart/rounded.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/format_value.h"
+#include "plot/configure_chart1.h"
 #include "plot/samples.h"
 #include "tools/digest/digest_line.h"
 #include "tools/digest/random.h"
@@ -59,8 +60,9 @@ struct Size {
     double width;
     double height;
 };
+// The window's chart at its size, and others larger, smaller, wide and too small for its parts.
 constexpr std::array<Size, 5> kSizes = {
-    {{393, 282}, {640, 480}, {160, 100}, {1000, 150}, {50, 40}}};
+    {{plot::kChart1Width, plot::kChart1Height}, {640, 480}, {160, 100}, {1000, 150}, {50, 40}}};
 
 void AddSamples(TLineSeries& series, int solves) {
     for (int solve = 0; solve < solves; ++solve) {
