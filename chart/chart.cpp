@@ -20,16 +20,6 @@ constexpr qreal kMinimumDrag = 3;
 }  // namespace
 
 TChart::TChart(QWidget* parent) : QWidget(parent) {
-    // Arial, which every Windows has; elsewhere its installed twin with the same metrics: asking
-    // Qt for a family that is not installed makes it build its whole alias table first, a
-    // noticeable part of start-up.
-#ifdef Q_OS_WIN
-    QFont chartFont(QStringLiteral("Arial"));
-#else
-    QFont chartFont(QStringLiteral("Liberation Sans"));
-#endif
-    chartFont.setPointSize(8);
-    setFont(chartFont);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallChartAccessibility();
