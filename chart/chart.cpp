@@ -20,16 +20,6 @@ constexpr qreal kMinimumDrag = 3;
 }  // namespace
 
 TChart::TChart(QWidget* parent) : QWidget(parent) {
-    // Arial, which every Windows has; elsewhere its installed twin with the same metrics: asking
-    // Qt for a family that is not installed makes it build its whole alias table first, a
-    // noticeable part of start-up.
-#ifdef Q_OS_WIN
-    QFont chartFont(QStringLiteral("Arial"));
-#else
-    QFont chartFont(QStringLiteral("Liberation Sans"));
-#endif
-    chartFont.setPointSize(8);
-    setFont(chartFont);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallChartAccessibility();
@@ -78,7 +68,7 @@ ChartGeometry TChart::Geometry() const {
 void TChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const ChartGeometry geometry = Geometry();
-    PaintChart(painter, geometry, SeriesList(), Title.Text, palette());
+    PaintChart(painter, geometry, Title.Text, palette());
     // A screen reader keeps the description it was given; when what is drawn tells something
     // new (new points, a zoom, another size), it hears of it once.
     if (QAccessible::isActive()) {

@@ -24,7 +24,7 @@ class TChart : public QWidget {
     Q_OBJECT
 
 public:
-    // Made with its default look; the font is Arial 8 pt, taken from its installed twin.
+    // Made with its default look, in the font it inherits as any widget does.
     explicit TChart(QWidget* parent = nullptr);
     ~TChart() override;
 

@@ -46,26 +46,35 @@ struct Box {
     bool Empty() const { return width <= 0 || height <= 0; }
 };
 
-// A legend row: the text of one value of the legend's series and the colour it is drawn in.
+// A tick of an axis: its value, the tick itself (one pixel across, reaching out from the axis
+// line) and the box of its label, as wide as the label's text and a line high.
+struct AxisTick {
+    double value = 0;
+    Box mark;
+    Box label;
+};
+
+// A legend row: the text of one value of the legend's series, the colour it is drawn in, and its
+// parts: a colour sample (a line one pixel high with a marker on it) and the box that holds the
+// text, which starts at the box's left and is centred between its top and bottom.
 struct LegendRow {
     std::string text;
     Rgb color;
+    Box sample;
+    Box marker;
+    Box textBox;
 };
 
-// Whole-pixel axis lines and ticks, grown outwards from the plotting area's frame.
-inline constexpr int kAxisWidth = 2;
-inline constexpr int kTickLength = 4;
-
-// The legend's first row starts kLegendTopPos per cent of the chart's height below its top edge,
-// and its box casts a shadow kLegendShadowSize pixels deep below and to its right.
-inline constexpr int kLegendTopPos = 10;
-inline constexpr int kLegendShadowSize = 3;
-
-// A legend row inside the box's padding: a colour sample (a short line with a marker on it), a
-// gap, and the text.
-inline constexpr double kLegendPadding = 3;
-inline constexpr double kLegendSampleWidth = 16;
-inline constexpr double kLegendTextGap = 4;
+// A run of equal points of a series, which is drawn as one point: the pixel it lies on, its
+// colour and its marker. The marker is drawn only where it reaches inside the plotting area's
+// frame; the line runs between the pixels of consecutive runs either way.
+struct DrawnPoint {
+    double x = 0;
+    double y = 0;
+    Rgb color;
+    Box marker;
+    bool markerShown = false;
+};
 
 // Where the chart's parts go, in logical pixels with whole-pixel edges. The plotting area's frame
 // lies on the columns plot.left and plot.Right() and the rows plot.top and plot.Bottom(); the
@@ -77,16 +86,23 @@ struct ChartGeometry {
     Box plot;
     AxisScale x;
     AxisScale y;
-    // The values of the axes' ticks in view, ascending: each has a tick, a label and a grid line
-    // (which the frame covers where they meet).
-    std::vector<double> xTicks;
-    std::vector<double> yTicks;
+    // The axis lines along the plotting area's left and bottom: each takes the frame's column or
+    // row and grows outwards from it.
+    Box leftAxis;
+    Box bottomAxis;
+    // The axes' ticks in view, ascending: each has a tick, a label and a grid line on the tick's
+    // column or row (which the frame covers where they meet).
+    std::vector<AxisTick> xTicks;
+    std::vector<AxisTick> yTicks;
     // The legend lists the values of the first series, one row per point from the first on, as
     // many as fit above the plotting area's bottom; without a row there is no legend at all.
     const TLineSeries* legendSeries = nullptr;
     std::vector<LegendRow> legendRows;
-    Box legendBox;  // frame included, shadow not
+    Box legendBox;     // frame included, shadow not
+    Box legendShadow;  // below and to the right of the box, which covers the rest of it
     double legendRowHeight = 0;
+    // Each series' runs in order, one list per series of the input.
+    std::vector<std::vector<DrawnPoint>> points;
 
     // Where a value is drawn: the column or row of the pixel nearest to its place on the scale.
     double PixelX(double value) const;

@@ -76,13 +76,13 @@ public:
           dx_(painter.deviceTransform().m11(), painter.deviceTransform().dx()),
           dy_(painter.deviceTransform().m22(), painter.deviceTransform().dy()) {}
 
-    void Paint(const std::vector<const TLineSeries*>& series, const QString& title) {
+    void Paint(const QString& title) {
         p_.setRenderHint(QPainter::Antialiasing, false);
         Background();
         PlottingArea();
         Axes();
         Title(title);
-        for (const TLineSeries* one : series) Series(*one);
+        for (const std::vector<DrawnPoint>& points : g_.points) Series(points);
         Legend();
     }
 
@@ -94,6 +94,12 @@ private:
     // Fills the device pixels from column x0 and row y0 up to, not including, x1 and y1.
     void Fill(int x0, int y0, int x1, int y1, const QColor& color) {
         if (x1 > x0 && y1 > y0) p_.fillRect(DeviceRect(x0, y0, x1, y1), color);
+    }
+
+    // Fills the device pixels whose edges are nearest to the box's sides.
+    void Fill(const Box& box, const QColor& color) {
+        const auto [l, t, r, b] = Edges(box);
+        Fill(l, t, r, b, color);
     }
 
     // A dot every other line width along a line one line wide, from the device pixel `from` up to
@@ -144,47 +150,42 @@ private:
     }
 
     void PlottingArea() {
-        const Box& plot = g_.plot;
-        const auto [l, t, r, b] = Edges(plot);
+        const auto [l, t, r, b] = Edges(g_.plot);
         const int lx = dx_.Line(), ly = dy_.Line();
         // Not filled: the chart's background shows through. The frame, drawn next, covers the
         // grid lines of the ticks on its edges.
-        for (double tick : g_.xTicks)
-            Dotted(dx_.Edge(g_.PixelX(tick)), t + ly, b, true, kGridColor);
-        for (double tick : g_.yTicks)
-            Dotted(dy_.Edge(g_.PixelY(tick)), l + lx, r, false, kGridColor);
+        for (const AxisTick& tick : g_.xTicks)
+            Dotted(dx_.Edge(tick.mark.left), t + ly, b, true, kGridColor);
+        for (const AxisTick& tick : g_.yTicks)
+            Dotted(dy_.Edge(tick.mark.top), l + lx, r, false, kGridColor);
         Fill(l, t, r + lx, t + ly, kLineColor);
         Fill(l, b, r + lx, b + ly, kLineColor);
         Fill(l, t, l + lx, b + ly, kLineColor);
         Fill(r, t, r + lx, b + ly, kLineColor);
     }
 
+    // The axis lines are the frame's left column and bottom row grown outwards to their boxes'
+    // widths, so they never cover a marker and keep their width at every scale; each tick runs
+    // from the far end of its box up to the axis line.
     void Axes() {
-        const Box& plot = g_.plot;
-        const auto [l, t, r, b] = Edges(plot);
+        const auto [l, t, r, b] = Edges(g_.plot);
         const int lx = dx_.Line(), ly = dy_.Line();
-        const qreal h = g_.lineHeight;
         p_.setPen(kTextColor);
-        // The axis lines grow outwards from the frame, so they never cover a marker.
-        const int axisLeft = l + lx - dx_.Line(kAxisWidth);
+        const int axisLeft = l + lx - dx_.Line(static_cast<int>(g_.leftAxis.width));
         Fill(axisLeft, t, l + lx, b + ly, kLineColor);
-        const qreal tickRight = plot.left - kAxisWidth + 1;
-        for (double tick : g_.yTicks) {
-            const qreal y = g_.PixelY(tick);
-            const int row = dy_.Edge(y);
-            Fill(dx_.Edge(tickRight - kTickLength), row, axisLeft, row + ly, kLineColor);
-            const QRectF box(0, y - h / 2, tickRight - kTickLength - 2, h);
-            p_.drawText(box, Qt::AlignRight | Qt::AlignVCenter, ValueText(tick));
+        for (const AxisTick& tick : g_.yTicks) {
+            const int row = dy_.Edge(tick.mark.top);
+            Fill(dx_.Edge(tick.mark.left), row, axisLeft, row + ly, kLineColor);
+            p_.drawText(ToQRectF(tick.label), Qt::AlignRight | Qt::AlignVCenter,
+                        ValueText(tick.value));
         }
-        const int axisBottom = b + dy_.Line(kAxisWidth);
+        const int axisBottom = b + dy_.Line(static_cast<int>(g_.bottomAxis.height));
         Fill(axisLeft, b, r + lx, axisBottom, kLineColor);
-        const qreal tickTop = plot.Bottom() + kAxisWidth;
-        for (double tick : g_.xTicks) {
-            const qreal x = g_.PixelX(tick);
-            const int column = dx_.Edge(x);
-            Fill(column, axisBottom, column + lx, dy_.Edge(tickTop + kTickLength), kLineColor);
-            const QRectF box(x - 100, tickTop + kTickLength + 1, 201, h);
-            p_.drawText(box, Qt::AlignHCenter | Qt::AlignTop, ValueText(tick));
+        for (const AxisTick& tick : g_.xTicks) {
+            const int column = dx_.Edge(tick.mark.left);
+            Fill(column, axisBottom, column + lx, dy_.Edge(tick.mark.Bottom()), kLineColor);
+            p_.drawText(ToQRectF(tick.label), Qt::AlignHCenter | Qt::AlignTop,
+                        ValueText(tick.value));
         }
     }
 
@@ -194,83 +195,63 @@ private:
         p_.drawText(ToQRectF(g_.title), Qt::AlignHCenter | Qt::AlignVCenter, text);
     }
 
-    // The marker of the point on the pixel at column x and row y: the point's colour inside an
-    // outline one line wide, the same size wherever it lies.
-    void Marker(const TLineSeries& series, qreal x, qreal y, const QColor& color) {
-        const int cx = dx_.Edge(x), cy = dy_.Edge(y);
+    // A marker by its box: the point's colour inside an outline one line wide, the same size
+    // wherever it lies. The box is centred on its point's pixel, which is snapped as any edge is,
+    // and reaches as many whole lines beyond it on each side as its box reaches pixels.
+    void Marker(const Box& box, const QColor& color) {
+        const int reachX = static_cast<int>((box.width - 1) / 2);
+        const int reachY = static_cast<int>((box.height - 1) / 2);
+        const int cx = dx_.Edge(box.left + reachX), cy = dy_.Edge(box.top + reachY);
         const int lx = dx_.Line(), ly = dy_.Line();
-        const int hx = dx_.Line(series.Pointer.HorizSize), hy = dy_.Line(series.Pointer.VertSize);
+        const int hx = dx_.Line(reachX), hy = dy_.Line(reachY);
         Fill(cx - hx, cy - hy, cx + lx + hx, cy + ly + hy, kLineColor);
         Fill(cx - hx + lx, cy - hy + ly, cx + hx, cy + hy, color);
     }
 
-    void Series(const TLineSeries& series) {
-        const qreal l = g_.plot.left + 1, t = g_.plot.top + 1;
-        const qreal r = g_.plot.Right() - 1, b = g_.plot.Bottom() - 1;
+    // The segments first, each in the colour of the point where it ends, then the markers over
+    // them, all inside the frame.
+    void Series(const std::vector<DrawnPoint>& points) {
+        const Box& plot = g_.plot;
         p_.save();
-        const DeviceBox plot = Edges(g_.plot);
+        const DeviceBox frame = Edges(plot);
         p_.setClipRect(
-            DeviceRect(plot.left + dx_.Line(), plot.top + dy_.Line(), plot.right, plot.bottom));
-        const int runs = series.RunCount();
-        // The segments first, each in the colour of the point where it ends, then the markers
-        // over them. Runs of equal points are one point here: their segments have no length and
-        // their markers cover each other, the last one on top.
-        bool havePrevious = false;
-        QPointF previous;
-        for (int i = 0; i < runs; ++i) {
-            const TLineSeries::Run run = series.RunAt(i);
-            const QPointF point(g_.PixelX(run.x), g_.PixelY(run.y));
-            Segment segment{previous.x(), previous.y(), point.x(), point.y()};
-            if (havePrevious && ClipSegment(segment, l - 1, t - 1, r + 1, b + 1)) {
+            DeviceRect(frame.left + dx_.Line(), frame.top + dy_.Line(), frame.right, frame.bottom));
+        const DrawnPoint* previous = nullptr;
+        for (const DrawnPoint& point : points) {
+            Segment segment{previous ? previous->x : 0, previous ? previous->y : 0, point.x,
+                            point.y};
+            if (previous &&
+                ClipSegment(segment, plot.left, plot.top, plot.Right(), plot.Bottom())) {
                 // Through the middle of the points' pixels, one line wide: an aliased line then
                 // covers the points' own pixels.
-                p_.setPen(QPen(ToQColor(series.DrawnColor(run.color)), dx_.Width(dx_.Line())));
+                p_.setPen(QPen(ToQColor(point.color), dx_.Width(dx_.Line())));
                 p_.drawLine(QPointF(dx_.Middle(segment.x1), dy_.Middle(segment.y1)),
                             QPointF(dx_.Middle(segment.x2), dy_.Middle(segment.y2)));
             }
-            havePrevious = std::isfinite(point.x()) && std::isfinite(point.y());
-            previous = point;
+            previous = std::isfinite(point.x) && std::isfinite(point.y) ? &point : nullptr;
         }
-        const qreal reachX = series.Pointer.HorizSize, reachY = series.Pointer.VertSize;
-        for (int i = 0; i < runs; ++i) {
-            const TLineSeries::Run run = series.RunAt(i);
-            const qreal x = g_.PixelX(run.x);
-            const qreal y = g_.PixelY(run.y);
-            if (!(x + reachX >= l && x - reachX <= r && y + reachY >= t && y - reachY <= b)) {
-                continue;
-            }
-            Marker(series, x, y, ToQColor(series.DrawnColor(run.color)));
+        for (const DrawnPoint& point : points) {
+            if (point.markerShown) Marker(point.marker, ToQColor(point.color));
         }
         p_.restore();
     }
 
     void Legend() {
         if (g_.legendRows.empty()) return;
-        const Box& box = g_.legendBox;
-        const qreal shadow = kLegendShadowSize;
-        Fill(dx_.Edge(box.left + shadow), dy_.Edge(box.top + shadow),
-             dx_.Edge(box.Right() + shadow), dy_.Edge(box.Bottom() + shadow), kShadowColor);
-        const auto [l, t, r, b] = Edges(box);
+        Fill(g_.legendShadow, kShadowColor);
+        const auto [l, t, r, b] = Edges(g_.legendBox);
         Fill(l, t, r, b, kLineColor);
         Fill(l + dx_.Line(), t + dy_.Line(), r - dx_.Line(), b - dy_.Line(), kLegendColor);
-
-        const qreal pad = kLegendPadding;
-        const qreal rowHeight = g_.legendRowHeight;
-        const qreal sample = kLegendSampleWidth;
-        const qreal textLeft = box.left + pad + sample + kLegendTextGap;
-        const int sampleLeft = dx_.Edge(box.left + pad);
-        const int sampleRight = dx_.Edge(box.left + pad + sample);
-        for (std::size_t k = 0; k < g_.legendRows.size(); ++k) {
-            const LegendRow& row = g_.legendRows[k];
-            const qreal top = box.top + pad + static_cast<qreal>(k) * rowHeight;
-            const qreal middle = std::floor(top + rowHeight / 2);
+        for (const LegendRow& row : g_.legendRows) {
             const QColor color = ToQColor(row.color);
-            const int line = dy_.Edge(middle);
-            Fill(sampleLeft, line, sampleRight, line + dy_.Line(), color);
-            Marker(*g_.legendSeries, std::floor(box.left + pad + sample / 2), middle, color);
+            // The sample is a line: as thick as one at this scale, wherever it lies.
+            const int line = dy_.Edge(row.sample.top);
+            Fill(dx_.Edge(row.sample.left), line, dx_.Edge(row.sample.Right()),
+                 line + dy_.Line(static_cast<int>(row.sample.height)), color);
+            Marker(row.marker, color);
             p_.setPen(kTextColor);
-            p_.drawText(QRectF(textLeft, top, box.Right() - textLeft, rowHeight),
-                        Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(row.text));
+            p_.drawText(ToQRectF(row.textBox), Qt::AlignLeft | Qt::AlignVCenter,
+                        QString::fromStdString(row.text));
         }
     }
 
@@ -283,10 +264,9 @@ private:
 
 }  // namespace
 
-void PaintChart(QPainter& painter, const ChartGeometry& geometry,
-                const std::vector<const TLineSeries*>& series, const QString& title,
+void PaintChart(QPainter& painter, const ChartGeometry& geometry, const QString& title,
                 const QPalette& palette) {
-    Painter(painter, geometry, palette).Paint(series, title);
+    Painter(painter, geometry, palette).Paint(title);
 }
 
 }  // namespace chart

@@ -9,12 +9,12 @@ namespace chart {
 namespace {
 
 std::string AxisText(const SummaryWords& words, const char* name,
-                     const std::vector<double>& labels) {
+                     const std::vector<AxisTick>& labels) {
     std::string text = words.axis + " " + name + ": ";
     if (labels.empty()) return text + words.noLabels + ". ";
-    if (labels.size() == 1) return text + numtext::FormatValue(labels.front()) + ". ";
-    return text + words.from + " " + numtext::FormatValue(labels.front()) + " " + words.to + " " +
-           numtext::FormatValue(labels.back()) + ". ";
+    if (labels.size() == 1) return text + numtext::FormatValue(labels.front().value) + ". ";
+    return text + words.from + " " + numtext::FormatValue(labels.front().value) + " " + words.to +
+           " " + numtext::FormatValue(labels.back().value) + ". ";
 }
 
 std::string CountText(std::size_t count) {

@@ -1,5 +1,6 @@
 #include "plot/configure_chart1.h"
 
+#include <QFont>
 #include <memory>
 
 #include "chart/chart.h"
@@ -9,6 +10,16 @@ namespace plot {
 
 chart::TLineSeries& ConfigureChart1(chart::TChart& chart) {
     chart.Title.Text = QStringLiteral("y=sin(x)-0.5");
+    // Arial 8 pt, which every Windows has; elsewhere its installed twin with the same metrics:
+    // asking Qt for a family that is not installed makes it build its whole alias table first, a
+    // noticeable part of start-up.
+#ifdef Q_OS_WIN
+    QFont font(QStringLiteral("Arial"));
+#else
+    QFont font(QStringLiteral("Liberation Sans"));
+#endif
+    font.setPointSize(8);
+    chart.setFont(font);
     // What a screen reader is told of the chart, in the window's language.
     chart.Words = {.axis = "Ось",
                    .from = "от",

@@ -7,8 +7,9 @@ class TLineSeries;
 
 namespace plot {
 
-// Chart1's size in the window, as the form lays it out; the tools and benchmarks that draw the
-// chart alone draw it at this size.
+// Chart1's size in the window, as the form lays it out; the tools, benchmarks and tests that lay
+// out or draw the chart alone, and the digest, take this size. Plain numbers: code without Qt
+// includes this header as well.
 inline constexpr int kChart1Width = 393;
 inline constexpr int kChart1Height = 282;
 

@@ -18,15 +18,10 @@ class WindowChart : public ::testing::Test {
 protected:
     WindowChart() {
         series = &plot::ConfigureChart1(chart);
-        chart.resize(393, 282);
+        chart.resize(plot::kChart1Width, plot::kChart1Height);
     }
 
     QImage Render() { return chart.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    // Where a value lands, on whole pixels as the chart draws it.
-    static QPoint PixelOf(const chart::ChartGeometry& geometry, double x, double y) {
-        return {static_cast<int>(geometry.PixelX(x)), static_cast<int>(geometry.PixelY(y))};
-    }
 
     chart::TChart chart{nullptr};
     chart::TLineSeries* series = nullptr;

@@ -4,6 +4,7 @@
 
 #include "chart/chart_geometry.h"
 #include "chart/line_series.h"
+#include "plot/configure_chart1.h"
 
 namespace chart_test {
 
@@ -13,8 +14,8 @@ inline chart::GeometryInput WindowChartInput(chart::TLineSeries& series) {
     series.Pointer.HorizSize = 1;
     series.Pointer.VertSize = 1;
     chart::GeometryInput input;
-    input.width = 393;
-    input.height = 282;
+    input.width = plot::kChart1Width;
+    input.height = plot::kChart1Height;
     input.textHeight = 14;
     input.textWidth = [](std::string_view text) { return 6.0 * static_cast<double>(text.size()); };
     input.hasTitle = true;

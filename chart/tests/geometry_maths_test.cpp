@@ -7,6 +7,7 @@
 #include "chart/axis_ticks.h"
 #include "chart/clip_segment.h"
 #include "chart/legend_rows.h"
+#include "chart/tests/sample_points.h"
 
 namespace chart {
 namespace {
@@ -15,7 +16,9 @@ TEST(InflatedRange, PutsTheDataEndsInsetPixelsInside) {
     struct Case {
         double min, max, pixels, inset;
     };
-    const Case cases[] = {{0, 1, 300, 2}, {-0.5, 0.3414709848078965, 187, 2}, {-7, 1e6, 53, 5}};
+    // The second: the y range of the function's samples.
+    const double low = chart_test::Samples().front().y, high = chart_test::Samples().back().y;
+    const Case cases[] = {{0, 1, 300, 2}, {low, high, 187, 2}, {-7, 1e6, 53, 5}};
     for (const Case& c : cases) {
         const ValueRange range = InflatedRange(c.min, c.max, c.pixels, c.inset);
         const AxisScale scale{range.min, range.max, 100, 100 + c.pixels};

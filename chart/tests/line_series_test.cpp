@@ -15,11 +15,12 @@ namespace chart {
 namespace {
 
 using chart_test::AddSamples;
-using chart_test::kSamples;
+using chart_test::Samples;
 
 std::vector<int> AddSamplesCollectingIndices(TLineSeries& series) {
     std::vector<int> indices;
-    for (const auto& p : kSamples) indices.push_back(series.AddPoint(p.x, p.y, {}, SeriesOwnColor));
+    for (const auto& p : Samples())
+        indices.push_back(series.AddPoint(p.x, p.y, {}, SeriesOwnColor));
     return indices;
 }
 
@@ -34,8 +35,8 @@ TEST(AddPoint, FirstSolveAppendsSecondPutsEachAfterItsEqual) {
     for (int i = 0; i < 11; ++i) EXPECT_EQ(third[i], (i + 1) * 3 - 1);
     ASSERT_EQ(series.Count(), 33);
     for (int index = 0; index < 33; ++index) {
-        EXPECT_EQ(series.XValue(index), kSamples[index / 3].x) << index;
-        EXPECT_EQ(series.YValue(index), kSamples[index / 3].y) << index;
+        EXPECT_EQ(series.XValue(index), Samples()[index / 3].x) << index;
+        EXPECT_EQ(series.YValue(index), Samples()[index / 3].y) << index;
         EXPECT_EQ(series.Color(index), SeriesOwnColor);
         EXPECT_TRUE(series.Label(index).empty());
     }
@@ -136,9 +137,9 @@ TEST(AddPoint, RepeatedSolvesCostNoMoreStorage) {
     EXPECT_EQ(series.Count(), 1'100'000);
     EXPECT_EQ(series.RunCount(), 11);
     EXPECT_EQ(series.StorageBytes(), afterOne);
-    EXPECT_EQ(series.YValue(1'099'999), kSamples[10].y);
-    EXPECT_EQ(series.XValue(99'999), kSamples[0].x);
-    EXPECT_EQ(series.XValue(100'000), kSamples[1].x);
+    EXPECT_EQ(series.YValue(1'099'999), Samples()[10].y);
+    EXPECT_EQ(series.XValue(99'999), Samples()[0].x);
+    EXPECT_EQ(series.XValue(100'000), Samples()[1].x);
 }
 
 TEST(AddPoint, AsksForOneRepaintPerPoint) {

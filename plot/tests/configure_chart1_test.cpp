@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <string>
 
 #include "chart/chart.h"
@@ -10,6 +11,19 @@
 #include "plot/append_samples.h"
 
 namespace {
+
+// Arial 8 pt, on Windows by its name, elsewhere as its installed twin. Catches a machine without
+// the twin as well as a chart that asks for another family. (wine, unlike Windows, has no Arial.)
+TEST(ConfigureChart1, TheChartIsInArialOrItsTwinAtEightPoints) {
+    chart::TChart chart(nullptr);
+    plot::ConfigureChart1(chart);
+#ifdef Q_OS_WIN
+    EXPECT_EQ(chart.font().family(), "Arial");
+#else
+    EXPECT_EQ(QFontInfo(chart.font()).family(), "Liberation Sans");
+#endif
+    EXPECT_EQ(chart.font().pointSize(), 8);
+}
 
 // The window's chart tells a screen reader what it shows in the window's language, every word of
 // it: the axes, an empty legend, and a legend cut off after three solves.

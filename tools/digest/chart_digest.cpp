@@ -13,6 +13,7 @@
 #include "chart/rounded.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/format_value.h"
+#include "plot/configure_chart1.h"
 #include "plot/samples.h"
 #include "tools/digest/digest_line.h"
 #include "tools/digest/random.h"
@@ -59,8 +60,9 @@ struct Size {
     double width;
     double height;
 };
+// The window's chart at its size, and others larger, smaller, wide and too small for its parts.
 constexpr std::array<Size, 5> kSizes = {
-    {{393, 282}, {640, 480}, {160, 100}, {1000, 150}, {50, 40}}};
+    {{plot::kChart1Width, plot::kChart1Height}, {640, 480}, {160, 100}, {1000, 150}, {50, 40}}};
 
 void AddSamples(TLineSeries& series, int solves) {
     for (int solve = 0; solve < solves; ++solve) {
@@ -138,19 +140,44 @@ GeometryInput Input(const Size& size, const Font& font, const SeriesCase& series
     return input;
 }
 
+// The boxes that the painter draws besides the plotting area, the title and the legend's frame:
+// the axis lines and the legend's shadow; each tick and its label; each legend row's sample,
+// marker and text; and the marker of every run of equal points, those not drawn in brackets.
+void WriteBoxes(const std::string& name, const ChartGeometry& g) {
+    Line("chart-boxes") << name << "axes" << Shown(g.leftAxis) << Shown(g.bottomAxis) << "shadow"
+                        << Shown(g.legendShadow);
+    for (const bool bottom : {true, false}) {
+        Line line(bottom ? "chart-x-boxes" : "chart-y-boxes");
+        line << name;
+        for (const chart::AxisTick& tick : bottom ? g.xTicks : g.yTicks)
+            line << Shown(tick.mark) + "|" + Shown(tick.label);
+    }
+    {
+        Line line("chart-legend-boxes");
+        line << name;
+        for (const chart::LegendRow& row : g.legendRows)
+            line << Shown(row.sample) + "|" + Shown(row.marker) + "|" + Shown(row.textBox);
+    }
+    for (std::size_t s = 0; s < g.points.size(); ++s) {
+        Line line("chart-markers");
+        line << name << static_cast<long long>(s);
+        for (const chart::DrawnPoint& point : g.points[s])
+            line << (point.markerShown ? Shown(point.marker) : "(" + Shown(point.marker) + ")");
+    }
+}
+
 void Write(const std::string& name, const GeometryInput& input, const ChartGeometry& g) {
     Line("chart") << name << "bounds" << Shown(g.bounds) << "title" << Shown(g.title) << "plot"
                   << Shown(g.plot) << "legend" << Shown(g.legendBox)
-                  << Number(g.legendBox.width > 0 ? chart::kLegendShadowSize : 0)
-                  << Number(g.legendRowHeight);
+                  << Number(g.legendShadow.left - g.legendBox.left) << Number(g.legendRowHeight);
     for (const bool bottom : {true, false}) {
         const chart::AxisScale& scale = bottom ? g.x : g.y;
         Line line(bottom ? "chart-x" : "chart-y");
         line << name << Number(scale.min) << Number(scale.max) << Number(scale.from)
              << Number(scale.to) << "ticks";
-        for (const double tick : bottom ? g.xTicks : g.yTicks) {
-            line << Number(tick) + ":" + numtext::FormatValue(tick) + "@" +
-                        Number(bottom ? g.PixelX(tick) : g.PixelY(tick));
+        for (const chart::AxisTick& tick : bottom ? g.xTicks : g.yTicks) {
+            line << Number(tick.value) + ":" + numtext::FormatValue(tick.value) + "@" +
+                        Number(bottom ? g.PixelX(tick.value) : g.PixelY(tick.value));
         }
     }
     {
@@ -167,6 +194,7 @@ void Write(const std::string& name, const GeometryInput& input, const ChartGeome
             line << Number(g.PixelX(series.XValue(i))) + "," + Number(g.PixelY(series.YValue(i)));
         }
     }
+    WriteBoxes(name, g);
 }
 
 // The widget's zoom: the values under a rectangle dragged from its upper left to its lower right,
