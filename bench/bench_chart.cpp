@@ -11,7 +11,7 @@
 #include "chart/line_series.h"
 #include "plot/append_samples.h"
 #include "plot/configure_chart1.h"
-#include "tools/offscreen.h"
+#include "testing/offscreen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@ if(CPACK_GENERATOR STREQUAL "DEB")
     find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
     if(NOT DPKG_SHLIBDEPS)
         message(FATAL_ERROR "The .deb's dependencies are computed by dpkg-shlibdeps: "
-                            "install dpkg-dev (tools/install-deps does)")
+                            "install dpkg-dev (setup/install-deps does)")
     endif()
     # dpkg-shlibdeps looks for the libraries, and the packages that hold them, of the
     # architecture that dpkg-architecture names: for a cross build, the package's own.

@@ -50,7 +50,7 @@ PACKAGES = {
     "tesseract": "tesseract-ocr",
     WINE: "wine64",
 }
-# tools/install-deps installs the rest; these only the Windows build's window test needs.
+# setup/install-deps installs the rest; these only the Windows build's window test needs.
 WINDOWS_PACKAGES = {"imagemagick", "tesseract-ocr", "wine64"}
 # What the desktop itself and its windows need.
 DESKTOP_TOOLS = ("Xvfb", "dbus-daemon", "/usr/libexec/at-spi-bus-launcher", "openbox", "wmctrl",
@@ -76,8 +76,8 @@ def require(*tools):
     missing = [tool for tool in tools if not _there(tool)]
     if not missing:
         return
-    scripts = sorted({"tools/install-windows-deps --qt" if PACKAGES[tool] in WINDOWS_PACKAGES
-                      else "tools/install-deps" for tool in missing})
+    scripts = sorted({"setup/install-windows-deps --qt" if PACKAGES[tool] in WINDOWS_PACKAGES
+                      else "setup/install-deps" for tool in missing})
     raise Failure("missing " + ", ".join(
         f"{tool.removeprefix('python3:')} (Debian package {PACKAGES[tool]})" for tool in missing)
         + "; run " + " and ".join(scripts))

@@ -12,7 +12,7 @@
 #include "numtext/decimal_mark.h"
 #include "plot/append_samples.h"
 #include "plot/configure_chart1.h"
-#include "tools/offscreen.h"
+#include "testing/offscreen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "app/application.h"
 #include "app/tests/box_catcher.h"
-#include "tools/offscreen.h"
+#include "testing/offscreen.h"
 
 int main(int argc, char** argv) {
     PreferOffscreenPlatform();

@@ -1,5 +1,5 @@
 # Cross build for Linux on another processor, on an x86-64 Debian machine, with Debian's packages
-# (tools/install-cross-deps): the cross compiler, the libraries of that architecture from its
+# (setup/install-cross-deps): the cross compiler, the libraries of that architecture from its
 # archive (dpkg --add-architecture), and qemu-user, which runs the tests. A file per machine sets
 # its names and includes this one:
 #

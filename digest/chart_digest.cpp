@@ -1,4 +1,4 @@
-#include "tools/digest/chart_digest.h"
+#include "digest/chart_digest.h"
 
 #include <array>
 #include <charconv>
@@ -15,8 +15,8 @@
 #include "numtext/format_value.h"
 #include "plot/configure_chart1.h"
 #include "plot/samples.h"
-#include "tools/digest/digest_line.h"
-#include "tools/digest/random.h"
+#include "digest/digest_line.h"
+#include "digest/random.h"
 
 namespace digest {
 namespace {

@@ -1,4 +1,4 @@
-#include "tools/digest/line_differences.h"
+#include "digest/line_differences.h"
 
 #include <algorithm>
 #include <string>

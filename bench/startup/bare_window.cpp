@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "tools/startup/client_area.h"
+#include "bench/startup/client_area.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,5 +1,5 @@
 # Cross build for 64-bit Windows on an x86-64 Debian machine, with Debian's mingw-w64 compilers
-# (POSIX threads) and the static GMP, MPFR, GoogleTest and Qt that tools/windows-build makes
+# (POSIX threads) and the static GMP, MPFR, GoogleTest and Qt that ports/windows-build makes
 # from Debian's source packages in its toolchain folder, named by CMAKE_PREFIX_PATH. Everything
 # is linked statically, so that one Dichotomy.exe runs on a Windows machine as it is; the tests
 # run under wine.
@@ -19,8 +19,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
 # Tests, and the listing of each test program's cases, run under wine, in the wine folder that
-# WINEPREFIX names, quietly (WINEDEBUG): tools/windows-build sets both.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run)
+# WINEPREFIX names, quietly (WINEDEBUG): ports/windows-build sets both.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../../ports/wine-run)
 
 # A test program's cases are listed when its tests run rather than when it is built: wine's first
 # start in a fresh folder takes longer than the listing may.

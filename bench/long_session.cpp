@@ -26,8 +26,8 @@
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
 #include "plot/samples.h"
-#include "tools/figures.h"
-#include "tools/offscreen.h"
+#include "bench/figures.h"
+#include "testing/offscreen.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// For measuring start-up: a library that tools/measure-startup (through first_paint_timer) and
+// For measuring start-up: a library that bench/measure-startup (through first_paint_timer) and
 // the start-up test load into a Qt program with LD_PRELOAD, so that the program itself carries
 // nothing for it. When the program makes its application object, the library watches for the
 // first paint, whichever widget paints first; once that paint has reached the screen it writes
@@ -8,7 +8,7 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "tools/figures.h"
+#include "bench/figures.h"
 
 namespace {
 

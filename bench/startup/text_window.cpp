@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "tools/startup/client_area.h"
+#include "bench/startup/client_area.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

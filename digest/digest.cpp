@@ -31,10 +31,10 @@
 #include "solver/bisect.h"
 #include "solver/function.h"
 #include "solver/solver_state.h"
-#include "tools/digest/chart_digest.h"
-#include "tools/digest/digest_line.h"
-#include "tools/digest/line_differences.h"
-#include "tools/digest/random.h"
+#include "digest/chart_digest.h"
+#include "digest/digest_line.h"
+#include "digest/line_differences.h"
+#include "digest/random.h"
 
 namespace {
 

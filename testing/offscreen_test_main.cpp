@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "tools/offscreen.h"
+#include "testing/offscreen.h"
 
 // The main of the test programs that draw widgets: an application object, offscreen unless the
 // environment names a platform.

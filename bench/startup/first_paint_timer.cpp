@@ -21,7 +21,7 @@
 #include <system_error>
 #include <vector>
 
-#include "tools/figures.h"
+#include "bench/figures.h"
 
 namespace {
 
