@@ -1,0 +1,10 @@
+# dichotomy_targets(DIRECTORY OUT): every target defined in DIRECTORY and the folders below it.
+function(dichotomy_targets directory out)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        dichotomy_targets(${subdirectory} more)
+        list(APPEND targets ${more})
+    endforeach()
+    set(${out} ${targets} PARENT_SCOPE)
+endfunction()
