@@ -6,6 +6,10 @@
 if(NOT TARGET Dichotomy)
     return()  # without the window there is no program to package
 endif()
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+    return()
+endif()
 include(GNUInstallDirs)
 
 set(packaging_source ${PROJECT_SOURCE_DIR}/packaging)
