@@ -104,13 +104,4 @@ TEST_F(BisectTest, SameToleranceLeavesTheSameState) {
     }
 }
 
-TEST(FunctionTest, SignsAroundTheRoot) {
-    EXPECT_EQ(solver::F(0.0), -0.5);
-    EXPECT_NEAR(solver::F(0.5).ToDouble(), -0.0206, 1e-4);
-    EXPECT_LT(solver::F(0.5235987755982988), 0.0);
-    EXPECT_GT(solver::F(0.5235987755982989), 0.0);
-    EXPECT_EQ(solver::F(0x1p63), -0.5);  // beyond the sine's argument range
-    EXPECT_EQ(solver::F(-0x1p64), -0.5);
-}
-
 }  // namespace

@@ -19,6 +19,15 @@ namespace {
 using numtext::Extended;
 using numtext::ExtendedParts;
 
+TEST(FunctionTest, SignsAroundTheRoot) {
+    EXPECT_EQ(solver::F(0.0), -0.5);
+    EXPECT_NEAR(solver::F(0.5).ToDouble(), -0.0206, 1e-4);
+    EXPECT_LT(solver::F(0.5235987755982988), 0.0);
+    EXPECT_GT(solver::F(0.5235987755982989), 0.0);
+    EXPECT_EQ(solver::F(0x1p63), -0.5);  // beyond the sine's argument range
+    EXPECT_EQ(solver::F(-0x1p64), -0.5);
+}
+
 // Every argument that the program ever gives f: each midpoint that any tolerance reaches (a solve
 // with a smaller tolerance goes through the same midpoints, and none after the 53rd), the ends of
 // each bracket, and the eleven quotients of the samples.
