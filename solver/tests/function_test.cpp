@@ -9,7 +9,6 @@
 
 #include "numtext/extended.h"
 #include "numtext/tests/extended_testing.h"
-#include "plot/samples.h"
 #include "solver/bisect.h"
 #include "solver/function.h"
 #include "solver/solver_state.h"
@@ -41,8 +40,10 @@ std::vector<Extended> ArgumentsOfTheProgram() {
         }
     }
     solver::State = {};
-    for (int index = 0; index < plot::kSampleCount; ++index)
-        arguments.push_back(Extended(index) / 10);
+    // The chart's samples are at x = index/10 for index 0 to 10, each quotient in 80-bit
+    // (plot::FunctionSamples). They are stated here, so that the solver's tests need nothing of
+    // the chart; plot's own tests hold the samples to the bit.
+    for (int index = 0; index <= 10; ++index) arguments.push_back(Extended(index) / 10);
     return arguments;
 }
 
