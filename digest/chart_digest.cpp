@@ -11,12 +11,12 @@
 #include "chart/chart_geometry.h"
 #include "chart/line_series.h"
 #include "chart/rounded.h"
+#include "digest/digest_line.h"
+#include "digest/random.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/format_value.h"
 #include "plot/configure_chart1.h"
 #include "plot/samples.h"
-#include "digest/digest_line.h"
-#include "digest/random.h"
 
 namespace digest {
 namespace {
