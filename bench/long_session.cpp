@@ -23,10 +23,10 @@
 
 #include "app/application.h"
 #include "app/unit1.h"
+#include "bench/figures.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
 #include "plot/samples.h"
-#include "bench/figures.h"
 #include "testing/offscreen.h"
 
 namespace {

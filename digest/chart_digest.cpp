@@ -11,12 +11,12 @@
 #include "chart/chart_geometry.h"
 #include "chart/line_series.h"
 #include "chart/rounded.h"
+#include "digest/digest_line.h"
+#include "digest/random.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/format_value.h"
 #include "plot/configure_chart1.h"
 #include "plot/samples.h"
-#include "digest/digest_line.h"
-#include "digest/random.h"
 
 namespace digest {
 namespace {
@@ -227,8 +227,8 @@ void Charts() {
                 Write(name + "/auto", input, automatic);
 
                 // Whole multiples over small divisors: a quotient is a whole pixel exactly or
-                // at least a fifth away from one, so floor gives it on every machine, where
-                // plot.width * 0.6 once gave 309 here and 308.99999999999998856 on x87.
+                // at least a fifth away from one, so floor gives it on every machine, whereas
+                // plot.width * 0.6 can give 309 on one machine and 308.99999999999998856 on x87.
                 const Box& plot = automatic.plot;
                 const double left = std::floor(plot.left + plot.width / 5);
                 const double top = std::floor(plot.top + plot.height / 4);

@@ -20,6 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "digest/chart_digest.h"
+#include "digest/digest_line.h"
+#include "digest/line_differences.h"
+#include "digest/random.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/errors.h"
 #include "numtext/extended.h"
@@ -31,10 +35,6 @@
 #include "solver/bisect.h"
 #include "solver/function.h"
 #include "solver/solver_state.h"
-#include "digest/chart_digest.h"
-#include "digest/digest_line.h"
-#include "digest/line_differences.h"
-#include "digest/random.h"
 
 namespace {
 

@@ -36,7 +36,7 @@ void SendDescriptionChange(QWidget* control, const QString& text) {
     bus.send(change);
 }
 #else
-// Windows' UI Automation is told nothing yet: Qt 6.4 raises no announcement there either.
+// Windows' UI Automation is told nothing: Qt 6.4 raises no announcement there either.
 void SendDescriptionChange(QWidget*, const QString&) {}
 #endif
 

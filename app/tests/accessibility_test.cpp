@@ -16,8 +16,8 @@ std::vector<QObject*> LabelsOf(QObject* object) {
     return labels;
 }
 
-// What a screen reader reads of the window, in process; system-tests/accessibility-test reads the same
-// through the desktop's accessibility bus.
+// What a screen reader reads of the window, in process; system-tests/accessibility-test reads the
+// same through the desktop's accessibility bus.
 TEST_F(WindowTest, AssistiveTechnologyReadsWhatTheWindowShows) {
     Type("0,1");
     ClickSolve();

@@ -122,8 +122,8 @@ TEST(ClipSegment, CutsToTheRectangle) {
 }
 
 // However far off the ends of a zoomed view lie, an end that is cut lies on the edge that cut it,
-// to the bit, on every machine (x87's 80-bit intermediates once put 1e12 .. -1e12 at 9.99999994),
-// and its other coordinate stays inside the rectangle.
+// to the bit, on every machine (x87's 80-bit intermediates, left unrounded, put the cut of
+// 1e12 .. -1e12 at 9.99999994), and its other coordinate stays inside the rectangle.
 TEST(ClipSegment, PutsACutEndExactlyOnItsEdge) {
     struct Case {
         Segment in;

@@ -7,6 +7,7 @@
 #include "solver/bisect.h"
 #include "solver/function.h"
 #include "solver/solver_state.h"
+#include "solver/tests/tolerance_cases.h"
 
 namespace {
 
@@ -27,32 +28,12 @@ protected:
     void TearDown() override { State = {}; }
 };
 
-struct Example {
-    double tolerance;
-    double count;
-    double midpoint;
-};
-
+// Each tolerance's halvings and last midpoint; the same tolerances' texts are SolveTest's.
 TEST_F(BisectTest, WorkedExamples) {
-    const Example examples[] = {
-        {0.5, 1, 0.5},
-        {0.75, 1, 0.5},
-        {0.25, 2, 0.75},
-        {0.49, 2, 0.75},
-        {0.1, 4, 0.5625},
-        {0.01, 7, 0.5234375},
-        {0.001, 10, 0.5244140625},
-        {1e-6, 20, 0.52359867095947265625},
-        {1e-10, 34, 0.5235987755586393},
-        {1e-15, 50, 0.5235987755982991},
-        {0x1p-52, 52, 0.5235987755982989},
-        {0x1p-53, 53, 0.5235987755982988},
-        {2e-16, 53, 0.5235987755982988},
-    };
-    for (const Example& e : examples) {
-        const solver::SolverState s = Halve(e.tolerance);
-        EXPECT_EQ(s.StepCount, e.count) << "tolerance " << e.tolerance;
-        EXPECT_EQ(s.Midpoint, e.midpoint) << "tolerance " << e.tolerance;
+    for (const solver::testing::ToleranceCase& c : solver::testing::kToleranceCases) {
+        const solver::SolverState s = Halve(c.tolerance);
+        EXPECT_EQ(s.StepCount, c.count) << "tolerance " << c.tolerance;
+        EXPECT_EQ(s.Midpoint, c.midpoint) << "tolerance " << c.tolerance;
     }
 }
 
@@ -121,15 +102,6 @@ TEST_F(BisectTest, SameToleranceLeavesTheSameState) {
         EXPECT_EQ(first.Midpoint, second.Midpoint);
         EXPECT_EQ(first.StepCount, second.StepCount);
     }
-}
-
-TEST(FunctionTest, SignsAroundTheRoot) {
-    EXPECT_EQ(solver::F(0.0), -0.5);
-    EXPECT_NEAR(solver::F(0.5).ToDouble(), -0.0206, 1e-4);
-    EXPECT_LT(solver::F(0.5235987755982988), 0.0);
-    EXPECT_GT(solver::F(0.5235987755982989), 0.0);
-    EXPECT_EQ(solver::F(0x1p63), -0.5);  // beyond the sine's argument range
-    EXPECT_EQ(solver::F(-0x1p64), -0.5);
 }
 
 }  // namespace

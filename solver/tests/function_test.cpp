@@ -9,7 +9,6 @@
 
 #include "numtext/extended.h"
 #include "numtext/tests/extended_testing.h"
-#include "plot/samples.h"
 #include "solver/bisect.h"
 #include "solver/function.h"
 #include "solver/solver_state.h"
@@ -18,6 +17,15 @@ namespace {
 
 using numtext::Extended;
 using numtext::ExtendedParts;
+
+TEST(FunctionTest, SignsAroundTheRoot) {
+    EXPECT_EQ(solver::F(0.0), -0.5);
+    EXPECT_NEAR(solver::F(0.5).ToDouble(), -0.0206, 1e-4);
+    EXPECT_LT(solver::F(0.5235987755982988), 0.0);
+    EXPECT_GT(solver::F(0.5235987755982989), 0.0);
+    EXPECT_EQ(solver::F(0x1p63), -0.5);  // beyond the sine's argument range
+    EXPECT_EQ(solver::F(-0x1p64), -0.5);
+}
 
 // Every argument that the program ever gives f: each midpoint that any tolerance reaches (a solve
 // with a smaller tolerance goes through the same midpoints, and none after the 53rd), the ends of
@@ -32,8 +40,10 @@ std::vector<Extended> ArgumentsOfTheProgram() {
         }
     }
     solver::State = {};
-    for (int index = 0; index < plot::kSampleCount; ++index)
-        arguments.push_back(Extended(index) / 10);
+    // The chart's samples are at x = index/10 for index 0 to 10, each quotient in 80-bit
+    // (plot::FunctionSamples). They are stated here, so that the solver's tests need nothing of
+    // the chart; plot's own tests hold the samples to the bit.
+    for (int index = 0; index <= 10; ++index) arguments.push_back(Extended(index) / 10);
     return arguments;
 }
 

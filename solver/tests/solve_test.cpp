@@ -7,6 +7,7 @@
 #include "numtext/tests/scoped_mark.h"
 #include "solver/solve.h"
 #include "solver/solver_state.h"
+#include "solver/tests/tolerance_cases.h"
 
 namespace {
 
@@ -21,34 +22,12 @@ protected:
     numtext::testing::ScopedMark comma_{','};
 };
 
-struct Shown {
-    const char* tolerance;
-    const char* root;
-    const char* count;
-};
-
+// Each tolerance's texts as shown; the same tolerances' bisections are BisectTest's.
 TEST_F(SolveTest, RootAndCountTexts) {
-    const Shown rows[] = {
-        {"0,75", "0,5", "1"},
-        {"0,5", "0,5", "1"},
-        {"0,49", "0,75", "2"},
-        {"0,25", "0,75", "2"},
-        {"0,1", "0,5625", "4"},
-        {"0,01", "0,5234375", "7"},
-        {"0,001", "0,5244140625", "10"},
-        {"1e-6", "0,523598670959473", "20"},
-        {"1e-10", "0,523598775558639", "34"},
-        {"1e-15", "0,523598775598299", "50"},
-        {"2,220446049250313080847263336181640625e-16", "0,523598775598299", "52"},   // 2^-52
-        {"1,1102230246251565404236316680908203125e-16", "0,523598775598299", "53"},  // 2^-53
-        {"2e-16", "0,523598775598299", "53"},
-        {"0", "0,523598775598299", "53"},
-        {"-1", "0,523598775598299", "53"},
-    };
-    for (const Shown& row : rows) {
-        const solver::SolveResult result = Solve(row.tolerance);
-        EXPECT_EQ(result.RootText, row.root) << row.tolerance;
-        EXPECT_EQ(result.CountText, row.count) << row.tolerance;
+    for (const solver::testing::ToleranceCase& c : solver::testing::kToleranceCases) {
+        const solver::SolveResult result = Solve(c.text);
+        EXPECT_EQ(result.RootText, c.root) << c.text;
+        EXPECT_EQ(result.CountText, std::to_string(static_cast<int>(c.count))) << c.text;
     }
 }
 
