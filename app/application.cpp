@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QPixmap>
 #include <exception>
@@ -20,6 +21,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     numtext::SetSeparatorSource(app::RegionalSeparators);
     numtext::ReadDecimalMark(numtext::MarkEvent::StartUp);
     title_ = app::ApplicationTitle(applicationFilePath());
+#ifdef Q_OS_WASM
+    // A page's program finds no fonts in the browser; the window's family comes with it, so that
+    // its texts are as wide as on Linux.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+#endif
     // The window's font is the program's: a control that lays out text before it has its own
     // font (an edit box does so in its constructor) then needs no second family loaded.
     setFont(app::WindowFont());

@@ -12,8 +12,9 @@ constexpr const char* kNeedsDisplay =
     "Dichotomy needs a graphical display; on a machine without one run: xvfb-run Dichotomy\n";
 
 bool NamesAPlatform(int argc, char** argv) {
-#ifdef Q_OS_WIN
-    // Windows always has its desktop; only X11 and Wayland are named by the environment.
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
+    // Windows always has its desktop, and a browser its page; only X11 and Wayland are named by
+    // the environment.
     (void)argc;
     (void)argv;
     return true;

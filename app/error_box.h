@@ -20,7 +20,9 @@ inline constexpr int kMaxShownLength = 300;
 // The error box: ErrorText of the message in the window's text size, `title` as its caption, a
 // stop icon and one plain OK button, in a dialog's frame that comes straight back if a window
 // manager minimises it. Modal for the whole application; returns when it is closed, with the
-// activation and the focus back where they were.
+// activation and the focus back where they were. In a browser, which cannot wait inside a
+// handler, it returns at once; the activation and the focus come back when the box is closed,
+// and the message is announced to the page's screen reader.
 void ShowErrorBox(const QString& title, const std::string& message);
 
 }  // namespace app

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#ifdef Q_OS_WASM
+#include <emscripten.h>
+#endif
 #if DICHOTOMY_ATSPI
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,6 +18,15 @@
 
 namespace app {
 namespace {
+
+#ifdef Q_OS_WASM
+// In a browser the window is a canvas that a screen reader cannot look into. The page keeps a
+// polite live region for this (its announce function); a screen reader speaks what is added to
+// it, the same text again included, after what it is saying.
+EM_JS(void, AnnounceOnPage, (const char* text), {
+    if (Module.announce) Module.announce(UTF8ToString(text));
+});
+#endif
 
 #if DICHOTOMY_ATSPI
 // The connection that Qt's bridge opens to the accessibility bus, and the object paths it gives
@@ -72,8 +84,12 @@ private:
 }  // namespace
 
 void Announce(const QString& text) {
+#ifdef Q_OS_WASM
+    AnnounceOnPage(text.toUtf8().constData());
+#else
     static Carrier carrier;
     if (QWidget* focus = QApplication::focusWidget()) carrier.Carry(focus, text);
+#endif
 }
 
 }  // namespace app

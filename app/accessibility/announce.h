@@ -14,6 +14,8 @@ namespace app {
 // focus leaves the control, a change back to no description follows. Qt's own view of the
 // control stays as it is. Where no assistive technology listens, and on Windows, this does
 // nothing.
+//
+// In a browser the page's polite live region says it instead.
 void Announce(const QString& text);
 
 }  // namespace app
