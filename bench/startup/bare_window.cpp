@@ -10,6 +10,10 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window;
     window.resize(kClientWidth, kClientHeight);
+#ifdef Q_OS_WASM
+    window.showFullScreen();  // as Dichotomy fills its place on the page
+#else
     window.show();
+#endif
     return application.exec();
 }
