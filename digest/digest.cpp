@@ -6,7 +6,9 @@
 // range, subnormals included; and the chart's geometry, down to the pixel of every point.
 //
 // Nothing here reads the locale or depends on the C library's formatting: texts come from
-// std::to_chars and the program's own conversions, random numbers from a fixed generator.
+// std::to_chars (for doubles through numtext::ShortestText, which computes the same text with
+// MPFR where the standard library cannot) and the program's own conversions, random numbers from
+// a fixed generator.
 
 #include <array>
 #include <charconv>
