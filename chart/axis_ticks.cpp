@@ -1,27 +1,12 @@
 #include "chart/axis_ticks.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
+#include "chart/power_of_ten.h"
 #include "chart/rounded.h"
 
 namespace chart {
-namespace {
-
-// 10^n correctly rounded, the same on every machine: std::from_chars rounds the text "1e<n>"
-// once, where the C library's pow differs between machines in the last place. Infinity above
-// the range of double.
-double PowerOfTen(int n) {
-    const std::string text = "1e" + std::to_string(n);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) return n > 0 ? HUGE_VAL : 0.0;
-    return value;
-}
-
-}  // namespace
 
 double NiceIncrement(double span, double pixels, double minPixels) {
     if (!(span > 0) || !std::isfinite(span) || !(pixels > 0)) return 0.0;

@@ -1,19 +1,18 @@
 #include "chart/line_series.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <stdexcept>
 #include <utility>
+
+#include "numtext/double_bits.h"
 
 namespace chart {
 namespace {
 
 // Equal as stored, bit for bit: 0.0 and -0.0 are different points, and a NaN equals itself, so
 // a run never hides a value that its points would read back differently.
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
+bool SameBits(double a, double b) { return numtext::DoubleBits(a) == numtext::DoubleBits(b); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "digest/random.h"
 #include "numtext/decimal_mark.h"
 #include "numtext/format_value.h"
+#include "numtext/shortest_text.h"
 #include "plot/configure_chart1.h"
 #include "plot/samples.h"
 
@@ -29,10 +30,7 @@ using chart::TLineSeries;
 
 // The shortest text that reads back as the same double: every bit counts, and a whole pixel
 // reads as a whole number.
-std::string Number(double value) {
-    char text[32];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
+std::string Number(double value) { return numtext::ShortestText(value); }
 
 std::string Shown(const Box& box) {
     return Number(box.left) + "," + Number(box.top) + "," + Number(box.width) + "x" +

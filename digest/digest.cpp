@@ -6,10 +6,11 @@
 // range, subnormals included; and the chart's geometry, down to the pixel of every point.
 //
 // Nothing here reads the locale or depends on the C library's formatting: texts come from
-// std::to_chars and the program's own conversions, random numbers from a fixed generator.
+// std::to_chars (for doubles through numtext::ShortestText, which computes the same text with
+// MPFR where the standard library cannot) and the program's own conversions, random numbers from
+// a fixed generator.
 
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +26,7 @@
 #include "digest/line_differences.h"
 #include "digest/random.h"
 #include "numtext/decimal_mark.h"
+#include "numtext/double_bits.h"
 #include "numtext/errors.h"
 #include "numtext/extended.h"
 #include "numtext/format_number.h"
@@ -49,7 +51,7 @@ std::string Hex(std::uint64_t n) {
     return std::string(digits, std::to_chars(digits, digits + 17, n, 16).ptr);
 }
 
-std::string Bits(double value) { return Hex(std::bit_cast<std::uint64_t>(value)); }
+std::string Bits(double value) { return Hex(numtext::DoubleBits(value)); }
 
 std::string Exact(const Extended& x) {
     const ExtendedParts parts = x.Parts();
@@ -218,7 +220,7 @@ void Format(double value) {
 void Numbers(Random& random) {
     for (int power = -1074; power <= 1023; ++power) Format(std::ldexp(1.0, power));
     for (int i = 0; i < 2000; ++i) {
-        const double value = std::bit_cast<double>(random.Next());
+        const double value = numtext::DoubleFromBits(random.Next());
         if (std::isfinite(value)) Format(value);
     }
     // Magnitudes that the display shows in full, with their last digits in play.

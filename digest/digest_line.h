@@ -19,7 +19,9 @@ public:
     }
     Line& operator<<(long long n) {
         char digits[24];
-        return *this << std::string_view(digits, std::to_chars(digits, digits + 24, n).ptr);
+        // The (pointer, length) form: libc++ before 14 has no string_view of two pointers.
+        const char* end = std::to_chars(digits, digits + 24, n).ptr;
+        return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
     }
     ~Line() {
         text_ += '\n';

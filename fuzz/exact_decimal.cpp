@@ -2,13 +2,14 @@
 
 #include <gmpxx.h>
 
-#include <bit>
 #include <cstdint>
+
+#include "numtext/double_bits.h"
 
 namespace fuzzref {
 
 ExactDecimal ExpandExactly(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = numtext::DoubleBits(value);
     const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
     int exponent = -1074;  // of the significand's last bit, for subnormals

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "chart/tests/sample_points.h"
+#include "numtext/double_bits.h"
 
 namespace chart {
 namespace {
@@ -85,9 +85,7 @@ struct NaiveSeries {
     }
 };
 
-bool SameBits(double a, double b) {
-    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
+bool SameBits(double a, double b) { return numtext::DoubleBits(a) == numtext::DoubleBits(b); }
 
 TEST(AddPoint, MatchesThePlainListsOnRandomSequences) {
     // Few distinct values, so runs form, merge on either side and get split by new points; the

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <limits>
 #include <string>
 
 #include "numtext/format_value.h"
+#include "numtext/shortest_text.h"
 #include "scoped_mark.h"
 
 namespace numtext::testing {
@@ -16,9 +16,7 @@ struct ValueCase {
 };
 
 void PrintTo(const ValueCase& row, std::ostream* out) {
-    char value[32];
-    const char* end = std::to_chars(value, value + sizeof value, row.value).ptr;
-    *out << std::string_view(value, static_cast<std::size_t>(end - value)) << " is " << row.text;
+    *out << ShortestText(row.value) << " is " << row.text;
 }
 
 class FormatValueTable : public ::testing::TestWithParam<ValueCase> {};

@@ -2,9 +2,11 @@
 
 #include <clocale>
 #include <string>
+#include <string_view>
 
 #include "numtext/format_number.h"
 #include "numtext/format_value.h"
+#include "numtext/shortest_text.h"
 #include "parse_outcome.h"
 #include "scoped_mark.h"
 
@@ -19,7 +21,13 @@ protected:
     void SetUp() override {
         // The C library's names: glibc's, and the Windows run-time's.
         for (const char* name : {"ru_RU.UTF-8", "de_DE.UTF-8", "Russian_Russia.1251"}) {
-            if (std::setlocale(LC_ALL, name) != nullptr) return;
+            if (std::setlocale(LC_ALL, name) == nullptr) continue;
+            // Some C libraries (emscripten's) accept the name and keep "." all the same: the
+            // conversions would then pass without showing that they ignore the locale.
+            if (std::string_view(std::localeconv()->decimal_point) == ",") return;
+            GTEST_SKIP()
+                << "the C library accepts " << name
+                << " but keeps \".\" as its decimal mark there: no comma locale to run under";
         }
         GTEST_SKIP() << "neither ru_RU.UTF-8 nor de_DE.UTF-8 is installed (Debian: locales-all)";
     }
@@ -27,7 +35,6 @@ protected:
 };
 
 TEST_F(CommaProcessLocale, ConversionsFollowOnlyTheMark) {
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     {
         ScopedMark mark('.', ",");
         EXPECT_EQ(Parse("0.001"), ParseOutcome::Of(0.001));
@@ -44,6 +51,9 @@ TEST_F(CommaProcessLocale, ConversionsFollowOnlyTheMark) {
         EXPECT_EQ(FormatNumber(0.8645530330632345), "0,864553033063235");
         EXPECT_EQ(FormatValue(-0.5), "-0,5");
     }
+    // The digest's and the tests' texts of doubles, where MPFR computes them, have "." always.
+    EXPECT_EQ(detail::ShortestTextByMpfr(1234567.5), "1234567.5");
+    EXPECT_EQ(detail::ShortestTextByMpfr(1.5e-7), "1.5e-07");
 }
 
 }  // namespace

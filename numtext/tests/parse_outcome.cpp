@@ -1,16 +1,15 @@
 #include "parse_outcome.h"
 
-#include <bit>
 #include <charconv>
 
+#include "numtext/double_bits.h"
 #include "numtext/errors.h"
 #include "numtext/parse_tolerance.h"
+#include "numtext/shortest_text.h"
 
 namespace numtext::testing {
 
-ParseOutcome ParseOutcome::Of(double value) {
-    return {Kind::Value, std::bit_cast<std::uint64_t>(value), ""};
-}
+ParseOutcome ParseOutcome::Of(double value) { return {Kind::Value, DoubleBits(value), ""}; }
 
 ParseOutcome ParseOutcome::ConvertErrorFor(std::string_view text) {
     return {Kind::ConvertError, 0,
@@ -50,12 +49,9 @@ std::string Printable(std::string_view text) {
 std::ostream& operator<<(std::ostream& out, const ParseOutcome& outcome) {
     switch (outcome.kind) {
         case ParseOutcome::Kind::Value: {
-            char text[32];
-            const char* end =
-                std::to_chars(text, text + sizeof text, std::bit_cast<double>(outcome.bits)).ptr;
             char hex[17];
             const char* hexEnd = std::to_chars(hex, hex + sizeof hex, outcome.bits, 16).ptr;
-            return out << "value " << std::string_view(text, end - text) << " (bits "
+            return out << "value " << ShortestText(DoubleFromBits(outcome.bits)) << " (bits "
                        << std::string_view(hex, hexEnd - hex) << ")";
         }
         case ParseOutcome::Kind::ConvertError:
