@@ -20,7 +20,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     Application = this;
     numtext::SetSeparatorSource(app::RegionalSeparators);
     numtext::ReadDecimalMark(numtext::MarkEvent::StartUp);
+#ifdef Q_OS_WASM
+    // A page's program is no file; its name is the one the page starts it under.
+    title_ = app::ApplicationTitle(QString::fromLocal8Bit(argv[0]));
+#else
     title_ = app::ApplicationTitle(applicationFilePath());
+#endif
 #ifdef Q_OS_WASM
     // A page's program finds no fonts in the browser; the window's family comes with it, so that
     // its texts are as wide as on Linux.

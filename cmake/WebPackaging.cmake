@@ -5,9 +5,16 @@
 # linked into it and of the font it carries, with a note of where their sources are. The texts
 # and the versions of those sources are in the toolchain folder, where ports/web-toolchain puts
 # them from Debian's source packages.
-set(web_licenses ${CMAKE_PREFIX_PATH}/share/dichotomy-licenses)
-if(NOT EXISTS ${web_licenses}/versions)
-    message(FATAL_ERROR "no licences in ${web_licenses}: run ports/web-toolchain --qt")
+# Qt's toolchain file puts folders of its own before the toolchain folder in CMAKE_PREFIX_PATH.
+set(web_licenses)
+foreach(prefix IN LISTS CMAKE_PREFIX_PATH)
+    if(EXISTS ${prefix}/share/dichotomy-licenses/versions)
+        set(web_licenses ${prefix}/share/dichotomy-licenses)
+        break()
+    endif()
+endforeach()
+if(NOT web_licenses)
+    message(FATAL_ERROR "no licences in the toolchain folder: run ports/web-toolchain --qt")
 endif()
 
 file(STRINGS ${web_licenses}/versions versions)

@@ -4,8 +4,7 @@
 //
 //   node browser-test.js URL SITE
 //
-// Each case opens the page afresh in the browser language it names (the DevTools protocol's locale
-// override, which navigator.language follows), waits for the window, uses it by keyboard or by
+// Each case opens the page afresh in the browser language it names, waits for the window, uses it by keyboard or by
 // mouse, and reads the result twice: from the page's live region, which is what a screen reader
 // speaks, and from a screenshot of the window, by OCR. No page may write an error to the console.
 // Every wait is bounded.
@@ -48,7 +47,11 @@ async function waitFor(what, probe, timeout = STEP_TIMEOUT) {
 async function open(browser, locale, address = url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 900, height: 800 });
+  // The language as the browser's settings give it (navigator.language, and the Accept-Language
+  // header), and as its formatting follows it.
   const session = await page.createCDPSession();
+  await session.send("Emulation.setUserAgentOverride",
+                     { userAgent: await browser.userAgent(), acceptLanguage: locale });
   await session.send("Emulation.setLocaleOverride", { locale });
   page.on("console", (message) => {
     if (message.type() === "error") consoleErrors.push(`${locale}: ${message.text()}`);
@@ -177,10 +180,10 @@ const cases = [
     const message = "'abc' is not a valid floating point value.";
     const said = await nthHeard(page, 1, "announcement of the error");
     expect(said === message, `heard ${JSON.stringify(said)}, not ${JSON.stringify(message)}`);
-    await expectInWindow(page, ["is not a valid", "OK"]);
+    await expectInWindow(page, [/valid\s+floating\s+point\s+value/]);
     await page.keyboard.press("Enter");
     await waitFor("error box closed", async () =>
-      (await read(page)).includes("is not a valid") ? null : true);
+      /floating/.test(await read(page)) ? null : true);
     // The focus is back in the edit box: a good value typed over the bad one solves.
     await page.keyboard.down("Control");
     await page.keyboard.press("KeyA");
