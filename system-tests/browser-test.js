@@ -43,8 +43,9 @@ async function waitFor(what, probe, timeout = STEP_TIMEOUT) {
   }
 }
 
-// The page, opened in a browser language, with every console error and failed request noted.
-async function open(browser, locale, address = url) {
+// The page, opened in a browser language, with every console error and failed request noted,
+// but for a page that is made to fail (`quiet`). `prepare` readies the page before it loads.
+async function open(browser, locale, { address = url, quiet = false, prepare } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width: 900, height: 800 });
   // The language as the browser's settings give it (navigator.language, and the Accept-Language
@@ -53,12 +54,15 @@ async function open(browser, locale, address = url) {
   await session.send("Emulation.setUserAgentOverride",
                      { userAgent: await browser.userAgent(), acceptLanguage: locale });
   await session.send("Emulation.setLocaleOverride", { locale });
-  page.on("console", (message) => {
-    if (message.type() === "error") consoleErrors.push(`${locale}: ${message.text()}`);
-  });
-  page.on("pageerror", (error) => consoleErrors.push(`${locale}: ${error.message}`));
-  page.on("requestfailed", (request) =>
-    consoleErrors.push(`${locale}: ${request.url()} ${request.failure().errorText}`));
+  if (!quiet) {
+    page.on("console", (message) => {
+      if (message.type() === "error") consoleErrors.push(`${locale}: ${message.text()}`);
+    });
+    page.on("pageerror", (error) => consoleErrors.push(`${locale}: ${error.message}`));
+    page.on("requestfailed", (request) =>
+      consoleErrors.push(`${locale}: ${request.url()} ${request.failure().errorText}`));
+  }
+  if (prepare) await prepare(page);
   // Every addition to the live region, counted: each is one announcement.
   await page.evaluateOnNewDocument(() => {
     window.heard = [];
@@ -129,6 +133,18 @@ async function expectInWindow(page, texts) {
   }
 }
 
+// Waits until the page says, in place of the window, every one of `texts`; then closes it.
+async function expectSaid(page, texts) {
+  let said = "";
+  await waitFor(`the page saying ${texts.join(" and ")}`, async () => {
+    said = await page.$eval("#status", (status) => (status.hidden ? "" : status.textContent));
+    return texts.every((text) => said.includes(text)) ? true : null;
+  }).catch((failure) => {
+    throw new Failure(`${failure.message}; it says ${JSON.stringify(said)}`);
+  });
+  await page.close();
+}
+
 const RU_RESULT = "Корень: 0,5625. Количество приближений: 4.";
 const EN_RESULT = "Корень: 0.5625. Количество приближений: 4.";
 const COUNT = /приближений\s*:?\s*4\b/;
@@ -197,11 +213,38 @@ const cases = [
     await page.close();
   }],
   ["opened as a file, the page says why it cannot run", async (browser) => {
-    const page = await open(browser, "ru-RU", "file://" + path.resolve(site, "index.html"));
-    const text = await page.$eval("#status", (status) => status.textContent);
-    expect(text.includes("веб-сервер") && text.includes("python3 -m http.server"),
-           `the page says ${JSON.stringify(text)}`);
-    await page.close();
+    const address = "file://" + path.resolve(site, "index.html");
+    await expectSaid(await open(browser, "ru-RU", { address }),
+                     ["веб-сервер", "python3 -m http.server"]);
+  }],
+  ["the program's download fails: the page says so", async (browser) => {
+    const page = await open(browser, "ru-RU", {
+      quiet: true,
+      prepare: async (page) => {
+        await page.setRequestInterception(true);
+        page.on("request", (request) =>
+          request.url().endsWith(".wasm") ? request.abort() : request.continue());
+      },
+    });
+    await expectSaid(page, ["не загрузилась"]);
+  }],
+  ["a browser without WebAssembly: the page says so", async (browser) => {
+    const page = await open(browser, "ru-RU", {
+      quiet: true,
+      prepare: (page) => page.evaluateOnNewDocument(() => {
+        delete window.WebAssembly;
+      }),
+    });
+    await expectSaid(page, ["WebAssembly"]);
+  }],
+  ["a browser without WebGL: the page says so", async (browser) => {
+    const page = await open(browser, "ru-RU", {
+      quiet: true,
+      prepare: (page) => page.evaluateOnNewDocument(() => {
+        HTMLCanvasElement.prototype.getContext = () => null;
+      }),
+    });
+    await expectSaid(page, ["WebGL"]);
   }],
 ];
 
