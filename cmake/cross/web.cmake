@@ -1,6 +1,7 @@
 # Build for the browser (WebAssembly) on an x86-64 Debian machine, with Debian's emscripten and
 # the static GMP, MPFR and GoogleTest that ports/web-toolchain makes from Debian's source
-# packages in its toolchain folder, named by CMAKE_PREFIX_PATH. The tests run under node.
+# packages in its toolchain folder, named by CMAKE_PREFIX_PATH. The tests run under node. (The
+# program for the page is built with Qt's toolchain file instead: the preset web-app.)
 #
 # emcc needs two things from the environment, which the web preset sets: NODE_PATH, where
 # Debian keeps the acorn module, and EMSDK_PYTHON, Debian's python3 whatever comes first on PATH.
