@@ -212,6 +212,24 @@ const cases = [
     expect(all.filter((s) => s === message).length === 1, `the error was heard ${JSON.stringify(all)}`);
     await page.close();
   }],
+  ["a slow download shows its progress, then the window", async (browser) => {
+    const page = await open(browser, "ru-RU", {
+      // About four seconds for the program's code, which the earlier cases left in the cache.
+      prepare: async (page) => {
+        await page.setCacheEnabled(false);
+        await page.emulateNetworkConditions({ download: 3e6, upload: 3e6, latency: 20 });
+      },
+    });
+    const shown = await waitFor("progress between 0 and 100 %", () => page.evaluate(() => {
+      const progress = document.getElementById("progress");
+      const text = document.getElementById("status-text").textContent;
+      return progress && progress.value > 0 && progress.value < 100 && / \d+ %$/.test(text)
+        ? text : null;
+    }), START_TIMEOUT);
+    console.log(`        the page said "${shown}"`);
+    await waitForWindow(page);
+    await page.close();
+  }],
   ["opened as a file, the page says why it cannot run", async (browser) => {
     const address = "file://" + path.resolve(site, "index.html");
     await expectSaid(await open(browser, "ru-RU", { address }),
