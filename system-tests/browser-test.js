@@ -90,8 +90,10 @@ async function read(page) {
   }).toString();
 }
 
+// What the live region has said, each as it is heard: the page ends every other one in a no-break
+// space, so that the same text again is another, and that is not heard.
 async function heard(page) {
-  return page.evaluate(() => window.heard.slice());
+  return (await page.evaluate(() => window.heard.slice())).map((text) => text.trim());
 }
 
 // The window started and drawn: the page's progress gone, and its caption legible in the window.
