@@ -9,7 +9,7 @@
 // at the next animation frame, when the browser shows it; the page and the program carry nothing
 // for the measuring. Prints each address's median and its ratio to the first one's.
 
-const puppeteer = require("puppeteer-core");
+const { launchChromium } = require("../setup/browser-driver/chromium.js");
 
 const [runs, ...addresses] = process.argv.slice(2);
 const TIMEOUT = 120000;
@@ -51,13 +51,7 @@ function median(values) {
 }
 
 async function main() {
-  const browser = await puppeteer.launch({
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-           "--disable-background-networking", "--disable-component-update", "--disable-sync",
-           "--enable-unsafe-swiftshader"],
-  });
+  const browser = await launchChromium();
   try {
     for (const address of addresses) await visit(browser, address);
     const times = addresses.map(() => []);

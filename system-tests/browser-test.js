@@ -9,11 +9,11 @@
 // speaks, and from a screenshot of the window, by OCR. No page may write an error to the console.
 // Every wait is bounded.
 
-const puppeteer = require("puppeteer-core");
 const { execFileSync } = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
+const { launchChromium } = require("../setup/browser-driver/chromium.js");
 
 const [url, site] = process.argv.slice(2);
 const START_TIMEOUT = 120000; // the first start compiles some 13 MB of WebAssembly
@@ -269,15 +269,7 @@ const cases = [
 ];
 
 async function main() {
-  const browser = await puppeteer.launch({
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    // Root needs --no-sandbox; the rest keep the browser off the network, which the machine
-    // does not have, and stop it asking.
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-           "--disable-background-networking", "--disable-component-update", "--disable-sync",
-           "--enable-unsafe-swiftshader", `--user-data-dir=${path.join(work, "profile")}`],
-  });
+  const browser = await launchChromium([`--user-data-dir=${path.join(work, "profile")}`]);
   let failed = 0;
   try {
     console.log(`${await browser.version()}, ${url}`);
