@@ -37,10 +37,14 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // The desktop entry's id, which Wayland shows the window under. Not the display name: Qt
     // would append that to every window's caption.
     setDesktopFileName(QStringLiteral(DICHOTOMY_APP_ID));
+#ifndef Q_OS_WASM
     // Drawn rather than read from a file: reading an image makes Qt load its image plugins first.
+    // A page's window has no title bar or task bar to show it in, and the page has its own icon;
+    // there drawing it would only delay the first paint (by some 25 ms in Chromium).
     QIcon icon;
     for (int size : {32, 64}) icon.addPixmap(QPixmap::fromImage(app::AppIcon(size)));
     setWindowIcon(icon);
+#endif
 #ifdef Q_OS_WIN
     installNativeEventFilter(&settingsRelay_);
 #endif
