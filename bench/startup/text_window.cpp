@@ -17,6 +17,10 @@ int main(int argc, char* argv[]) {
     label.move(8, 8);
     QLineEdit edit(&window);
     edit.move(8, 40);
+#ifdef Q_OS_WASM
+    window.showFullScreen();  // as Dichotomy fills its place on the page
+#else
     window.show();
+#endif
     return application.exec();
 }
