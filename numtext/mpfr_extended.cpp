@@ -2,14 +2,13 @@
 
 namespace numtext::detail {
 
-// Narrowing the range is safe because every MPFR number that exists meanwhile already holds an
-// 80-bit value.
-ExtendedRange::ExtendedRange() : savedMin_(mpfr_get_emin()), savedMax_(mpfr_get_emax()) {
-    mpfr_set_emin(kExtendedMinExponent);
-    mpfr_set_emax(kExtendedMaxExponent);
+MpfrRange::MpfrRange(mpfr_exp_t min, mpfr_exp_t max)
+    : savedMin_(mpfr_get_emin()), savedMax_(mpfr_get_emax()) {
+    mpfr_set_emin(min);
+    mpfr_set_emax(max);
 }
 
-ExtendedRange::~ExtendedRange() {
+MpfrRange::~MpfrRange() {
     mpfr_set_emin(savedMin_);
     mpfr_set_emax(savedMax_);
 }

@@ -14,35 +14,48 @@ inline constexpr mpfr_prec_t kExtendedPrecision = 64;
 inline constexpr mpfr_exp_t kExtendedMinExponent = -16444;
 inline constexpr mpfr_exp_t kExtendedMaxExponent = 16384;
 
-// For as long as it lives, MPFR's exponent range is the 80-bit format's, so that a 64-bit result
-// rounded by an MPFR function and then by mpfr_subnormalize is exactly what the 80-bit format
-// holds: infinite past the largest finite value (to nearest: from that value plus half an ulp
-// on), and below 2^-16382 subnormal, rounded once to a multiple of 2^-16445, or zero. Puts back
-// the range that was there before.
-class ExtendedRange {
+// For as long as it lives, MPFR's exponent range is [min, max]: a result rounded by an MPFR
+// function and then by mpfr_subnormalize is then exactly what a binary format of that range and
+// the result's precision holds. Puts back the range that was there before. Narrowing the range
+// is safe only while every MPFR number that exists already holds a value of the narrower format.
+class MpfrRange {
 public:
-    ExtendedRange();
-    ~ExtendedRange();
-    ExtendedRange(const ExtendedRange&) = delete;
-    ExtendedRange& operator=(const ExtendedRange&) = delete;
+    MpfrRange(mpfr_exp_t min, mpfr_exp_t max);
+    ~MpfrRange();
+    MpfrRange(const MpfrRange&) = delete;
+    MpfrRange& operator=(const MpfrRange&) = delete;
 
 private:
     mpfr_exp_t savedMin_;
     mpfr_exp_t savedMax_;
 };
 
-// A 64-bit MPFR number for one conversion: set up and cleared with its scope.
-class MpfrExtended {
+// The 80-bit format's range: infinite past the largest finite value (to nearest: from that value
+// plus half an ulp on), and below 2^-16382 subnormal, rounded once to a multiple of 2^-16445, or
+// zero.
+class ExtendedRange : public MpfrRange {
 public:
-    MpfrExtended() { mpfr_init2(value_, kExtendedPrecision); }
-    ~MpfrExtended() { mpfr_clear(value_); }
-    MpfrExtended(const MpfrExtended&) = delete;
-    MpfrExtended& operator=(const MpfrExtended&) = delete;
+    ExtendedRange() : MpfrRange(kExtendedMinExponent, kExtendedMaxExponent) {}
+};
+
+// An MPFR number of `precision` bits for one conversion: set up and cleared with its scope.
+class MpfrNumber {
+public:
+    explicit MpfrNumber(mpfr_prec_t precision) { mpfr_init2(value_, precision); }
+    ~MpfrNumber() { mpfr_clear(value_); }
+    MpfrNumber(const MpfrNumber&) = delete;
+    MpfrNumber& operator=(const MpfrNumber&) = delete;
 
     operator mpfr_ptr() { return value_; }
 
 private:
     mpfr_t value_;
+};
+
+// A 64-bit MPFR number, the 80-bit format's precision.
+class MpfrExtended : public MpfrNumber {
+public:
+    MpfrExtended() : MpfrNumber(kExtendedPrecision) {}
 };
 
 }  // namespace numtext::detail

@@ -12,40 +12,13 @@ namespace numtext {
 namespace detail {
 namespace {
 
-// For as long as it lives, MPFR's exponent range is binary64's, so that a 53-bit result rounded
-// and then passed through mpfr_subnormalize is exactly the double nearest to it, subnormals and
-// overflow included: MPFR writes 2^-1074 as 0.1b × 2^-1073, and numbers below 2^1024 have
-// e <= 1024. Narrowing is safe: the only MPFR number that lives meanwhile holds a double.
-class DoubleRange {
-public:
-    DoubleRange() : savedMin_(mpfr_get_emin()), savedMax_(mpfr_get_emax()) {
-        mpfr_set_emin(-1073);
-        mpfr_set_emax(1024);
-    }
-    ~DoubleRange() {
-        mpfr_set_emin(savedMin_);
-        mpfr_set_emax(savedMax_);
-    }
-    DoubleRange(const DoubleRange&) = delete;
-    DoubleRange& operator=(const DoubleRange&) = delete;
-
-private:
-    mpfr_exp_t savedMin_;
-    mpfr_exp_t savedMax_;
-};
-
-class MpfrDouble {
-public:
-    MpfrDouble() { mpfr_init2(value_, 53); }
-    ~MpfrDouble() { mpfr_clear(value_); }
-    MpfrDouble(const MpfrDouble&) = delete;
-    MpfrDouble& operator=(const MpfrDouble&) = delete;
-
-    operator mpfr_ptr() { return value_; }
-
-private:
-    mpfr_t value_;
-};
+// binary64 in MPFR's terms (0.1b...b × 2^e): 53 bits, 2^-1074 written as 0.1b × 2^-1073, and
+// numbers below 2^1024 with e <= 1024. A 53-bit result rounded and then passed through
+// mpfr_subnormalize within that range is exactly the double nearest to it, subnormals and
+// overflow included.
+constexpr mpfr_prec_t kDoublePrecision = 53;
+constexpr mpfr_exp_t kDoubleMinExponent = -1073;
+constexpr mpfr_exp_t kDoubleMaxExponent = 1024;
 
 // 0.<digits> × 10^exponent.
 struct Decimal {
@@ -69,7 +42,7 @@ double Read(const Decimal& decimal) {
     const std::string text =
         decimal.digits + "e" +
         std::to_string(decimal.exponent - static_cast<long>(decimal.digits.size()));
-    MpfrDouble y;
+    MpfrNumber y(kDoublePrecision);
     const int rounding = mpfr_strtofr(y, text.c_str(), nullptr, 10, MPFR_RNDN);
     mpfr_subnormalize(y, rounding, MPFR_RNDN);
     return mpfr_get_d(y, MPFR_RNDN);
@@ -123,8 +96,9 @@ std::string ShortestTextByMpfr(double value) {
     if (value == 0) return sign + "0";
 
     const double magnitude = std::fabs(value);
-    const DoubleRange range;
-    MpfrDouble x;
+    // Narrowing the range is safe: the only MPFR number that lives meanwhile holds a double.
+    const MpfrRange range(kDoubleMinExponent, kDoubleMaxExponent);
+    MpfrNumber x(kDoublePrecision);
     mpfr_set_d(x, magnitude, MPFR_RNDN);
     Decimal decimal = Shortest(x, magnitude);
     std::string& digits = decimal.digits;
