@@ -23,13 +23,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 #ifdef Q_OS_WASM
     // A page's program is no file; its name is the one the page starts it under.
     title_ = app::ApplicationTitle(QString::fromLocal8Bit(argv[0]));
-#else
-    title_ = app::ApplicationTitle(applicationFilePath());
-#endif
-#ifdef Q_OS_WASM
     // A page's program finds no fonts in the browser; the window's family comes with it, so that
     // its texts are as wide as on Linux.
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf"));
+#else
+    title_ = app::ApplicationTitle(applicationFilePath());
 #endif
     // The window's font is the program's: a control that lays out text before it has its own
     // font (an edit box does so in its constructor) then needs no second family loaded.
