@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include "numtext/extended.h"
 
@@ -43,6 +44,13 @@ QImage AppIcon(int size) {
     p.setPen(QPen(QColor(220, 30, 30), 2.0, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(curve);
     return image;
+}
+
+QIcon WindowIcon() {
+    // Drawn rather than read from a file: reading an image makes Qt load its image plugins first.
+    QIcon icon;
+    for (int size : {32, 64}) icon.addPixmap(QPixmap::fromImage(AppIcon(size)));
+    return icon;
 }
 
 }  // namespace app

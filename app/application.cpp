@@ -2,8 +2,6 @@
 
 #include <QEvent>
 #include <QFontDatabase>
-#include <QIcon>
-#include <QPixmap>
 #include <exception>
 
 #include "app/app_icon.h"
@@ -36,12 +34,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // would append that to every window's caption.
     setDesktopFileName(QStringLiteral(DICHOTOMY_APP_ID));
 #ifndef Q_OS_WASM
-    // Drawn rather than read from a file: reading an image makes Qt load its image plugins first.
-    // A page's window has no title bar or task bar to show it in, and the page has its own icon;
-    // there drawing it would only delay the first paint (by some 25 ms in Chromium).
-    QIcon icon;
-    for (int size : {32, 64}) icon.addPixmap(QPixmap::fromImage(app::AppIcon(size)));
-    setWindowIcon(icon);
+    // In a page the window fills its place without a title bar; only the error box has one, and
+    // draws the icon when it opens, not before the window's first paint (some 25 ms in Chromium).
+    setWindowIcon(app::WindowIcon());
 #endif
 #ifdef Q_OS_WIN
     installNativeEventFilter(&settingsRelay_);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/accessibility/announce.h"
+#include "app/app_icon.h"
 #include "app/form_font.h"
 
 namespace app {
@@ -97,6 +98,7 @@ void ShowErrorBox(const QString& title, const std::string& message) {
     auto* box =
         new QMessageBox(QMessageBox::Critical, title, ShownText(text), QMessageBox::Ok, active);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowIcon(WindowIcon());  // the application has none in a page
     Prepare(*box);
     QObject::connect(box, &QDialog::finished, [active, focus] { GiveBack(active, focus); });
     box->show();
